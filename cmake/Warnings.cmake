@@ -1,0 +1,8 @@
+# Warning flags for the project's own targets (third-party headers come in as SYSTEM).
+function(shelter_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual
+                                           -Wno-missing-field-initializers)
+  if(SHELTER_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()

@@ -1,0 +1,52 @@
+// Config: the game's configuration file (assets/config/shelter.toml, or --config FILE).
+//
+// Owns: every outside address, ad unit and game id, the news address, the publisher account
+// list, the version text and the package identifier, read by dotted key ("links.privacy").
+// Depends on: toml++, included only in Config.cpp (it is slow to compile).
+// Never: guesses. A file that does not parse, or a key present with the wrong type, is a
+// ConfigError whose message names the file, the line and the key.
+// Design decision: getters take the fallback used when a key is absent, so every caller
+// states its default where it reads the value; the cost is that a misspelt key silently
+// reads the fallback, which the shipped file's test catches.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class ConfigError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Config {
+ public:
+  Config();  // empty: every getter reads its fallback
+  ~Config();
+  Config(Config&&) noexcept;
+  Config& operator=(Config&&) noexcept;
+
+  static Config Load(const std::string& path);                       // throws ConfigError
+  static Config Parse(std::string_view text, const std::string& name);  // throws ConfigError
+
+  bool Has(std::string_view key) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  std::int64_t GetInt(std::string_view key, std::int64_t fallback = 0) const;
+  double GetDouble(std::string_view key, double fallback = 0.0) const;  // integers accepted
+  bool GetBool(std::string_view key, bool fallback = false) const;
+  std::vector<std::string> GetStringList(std::string_view key) const;  // absent: empty
+
+  const std::string& name() const { return name_; }
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string name_;
+};
+
+}  // namespace platform

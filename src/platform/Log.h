@@ -1,0 +1,68 @@
+// Log: the game's diagnostics at information, warning and error level.
+//
+// Owns: the one spdlog logger, writing to standard error and, once OpenFile is called, to a
+// log file in the user's state directory; a capture sink tests use to read what was logged.
+// Depends on: spdlog.
+// Never: logs secrets. Lines are written exactly as given (the game's own texts, such as
+// "Pro :0.5", must stand as they are), prefixed only by the sink's time and level.
+#pragma once
+
+#include <spdlog/fmt/fmt.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+class Log {
+ public:
+  static void Info(std::string_view text);
+  static void Warning(std::string_view text);
+  static void Error(std::string_view text);
+
+  template <typename... Args>
+  static void Infof(fmt::format_string<Args...> f, Args&&... args) {
+    Info(fmt::format(f, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  static void Warningf(fmt::format_string<Args...> f, Args&&... args) {
+    Warning(fmt::format(f, std::forward<Args>(args)...));
+  }
+  template <typename... Args>
+  static void Errorf(fmt::format_string<Args...> f, Args&&... args) {
+    Error(fmt::format(f, std::forward<Args>(args)...));
+  }
+
+  // Adds a file sink (created with its folder if needed). Returns false when it cannot.
+  static bool OpenFile(const std::string& path);
+  // Standard error output on or off (quiet test runs); the capture still records.
+  static void SetConsole(bool on);
+};
+
+// Records every line logged while it lives (tests).
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& lines() const;
+  bool Contains(std::string_view text) const;  // some line contains text
+  int Count(std::string_view text) const;      // lines that contain text
+  int ErrorCount() const;
+  void Clear();
+
+ private:
+  std::vector<LogLine> lines_;
+};
+
+}  // namespace platform
