@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ScriptError.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -29,7 +30,8 @@ bool InvokeQueue::IsPending(const Component& owner, std::string_view name) const
                      [&](const Call& c) { return c.owner == &owner && c.name == name; });
 }
 
-void InvokeQueue::FireDue(double now) {
+void InvokeQueue::FireDue(double time) {
+  const double now = time + Time::kDueSlack;
   for (int fired = 0;; ++fired) {
     std::size_t next = calls_.size();
     for (std::size_t i = 0; i < calls_.size(); ++i) {

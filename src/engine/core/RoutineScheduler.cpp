@@ -118,8 +118,8 @@ bool RoutineScheduler::IsDue(RoutinePromise& p) {
   if (Time::frameCount <= p.suspendedFrame) return false;
   switch (p.wait) {
     case RoutineWait::Frame: return true;
-    case RoutineWait::Seconds: return Time::time >= p.until;
-    case RoutineWait::Realtime: return Time::unscaledTime >= p.until;
+    case RoutineWait::Seconds: return Time::time + Time::kDueSlack >= p.until;
+    case RoutineWait::Realtime: return Time::unscaledTime + Time::kDueSlack >= p.until;
     case RoutineWait::Until:
       try {
         return p.predicate();

@@ -18,6 +18,10 @@ struct Time {
   static inline double unscaledTime = 0.0;
   static inline long long frameCount = 0;
 
+  // Waits and deferred calls fall due this close to their time, so that sums of frame times
+  // (1/60 s thirty times is not exactly 0.5 s in floating point) land on the expected frame.
+  static constexpr double kDueSlack = 1e-9;
+
   // A longer real frame (a stall, a breakpoint) counts as this long.
   static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
 
