@@ -1,0 +1,44 @@
+# The two commands of the README:
+#   make play  installs what is needed, builds the release game and starts it
+#   make test  installs what is needed, builds release and sanitizer builds, runs every test
+# Everything else here is a convenience for developers.
+
+JOBS ?= $(shell nproc)
+CTEST_JOBS ?= $(JOBS)
+
+.PHONY: play test deps release asan debug test-release test-asan bench format clean
+
+play: deps release
+	./build/release/src/shelter $(ARGS)
+
+test: deps test-release test-asan
+
+deps:
+	scripts/install-deps
+
+release:
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+asan:
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+debug:
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+
+test-release: release
+	ctest --preset release -j $(CTEST_JOBS)
+
+test-asan: asan
+	ctest --preset asan -j $(CTEST_JOBS)
+
+bench: deps release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

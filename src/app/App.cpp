@@ -1,0 +1,117 @@
+#include "app/App.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "platform/Config.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/SqlitePrefStore.h"
+#include "platform/SystemDevice.h"
+#include "scenes/SceneCatalog.h"
+
+namespace shelter {
+namespace {
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+constexpr int kHighestLevel = 10;
+
+}  // namespace
+
+std::string App::ShippedConfigPath() {
+  if (const char* assets = std::getenv("SHELTER_ASSETS"); assets != nullptr && *assets != '\0') {
+    return std::string(assets) + "/config/shelter.toml";
+  }
+  return std::string(SHELTER_SOURCE_DIR) + "/assets/config/shelter.toml";
+}
+
+int App::Parse(int argc, char** argv, AppOptions& options) {
+  CLI::App cli{"Shelter: run an animal shelter. Without flags the game opens its window."};
+  cli.set_version_flag("--version", std::string("shelter ") + SHELTER_VERSION);
+  cli.add_flag("--headless", options.headless, "Run without a window");
+  long long frames = 0;
+  auto* framesOption =
+      cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  cli.add_option("--prefs", options.prefsPath, "Prefs database (default: the user's data folder)");
+  cli.add_option("--config", options.configPath, "Configuration file")
+      ->check(CLI::ExistingFile);
+  unsigned seed = 0;
+  auto* seedOption = cli.add_option("--seed", seed, "Seed the random numbers");
+  int level = 0;
+  auto* levelOption = cli.add_option("--level", level, "Start the play scene at level N (0 to 10)")
+                          ->check(CLI::Range(0, kHighestLevel));
+  cli.add_option("--scene", options.scene, "Start in this scene (default: Splash)");
+  cli.add_option("--screenshot", options.screenshot, "Windowed: write a PNG after the frames run");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", e.what());
+    return 2;
+  }
+  if (*framesOption) options.frames = frames;
+  if (*seedOption) options.seed = seed;
+  if (*levelOption) options.level = level;
+  return -1;
+}
+
+int App::Run(const AppOptions& options) {
+  platform::Log::OpenFile(platform::UserStateDir() + "/shelter.log");
+
+  platform::Config config;
+  const std::string configPath =
+      options.configPath.empty() ? ShippedConfigPath() : options.configPath;
+  try {
+    config = platform::Config::Load(configPath);
+  } catch (const platform::ConfigError& e) {
+    std::fprintf(stderr, "shelter: %s\n", e.what());
+    platform::Log::Error(e.what());
+    return 1;
+  }
+
+  platform::SqlitePrefStore prefs(options.prefsPath.empty() ? platform::DefaultPrefsPath()
+                                                            : options.prefsPath);
+  platform::SystemDevice device;
+
+  engine::World world;
+  world.SetPrefs(prefs);
+  world.SetDevice(&device);
+  world.SetConfig(config);
+  if (options.seed) engine::Random::InitState(*options.seed);
+  RegisterScenes(world);
+
+  if (options.level) prefs.SetInt("Levels", *options.level);
+  std::string scene = options.scene;
+  if (scene.empty()) scene = options.level ? "GameplayScene" : "Splash";
+  if (world.HasScene(scene)) {
+    world.OpenScene(scene);
+  } else {
+    platform::Log::Warning("scene '" + scene + "' is not registered; running an empty world");
+  }
+
+  if (!options.headless) {
+    platform::Log::Warning("this build has no window; running headless");
+  }
+  for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+    if (device.QuitRequested()) break;
+    world.Step(kHeadlessFrame);
+  }
+  prefs.Flush();
+  return 0;
+}
+
+int App::Main(int argc, char** argv) {
+  AppOptions options;
+  if (const int code = Parse(argc, argv, options); code >= 0) return code;
+  return Run(options);
+}
+
+}  // namespace shelter

@@ -1,0 +1,40 @@
+// App: the shelter program — command line, services, the first scene and the frame loop.
+//
+// Owns: the real platform services of a run (SQLite prefs store, system device, the
+// configuration) and the world they serve.
+// Depends on: engine, scenes (the scene catalogue), platform.
+// Never: starts SDL in a headless run. A bad flag prints a clear message and exits 2; a bad
+// configuration file exits 1 with its name, line and key.
+// Design decision: a headless run steps a fixed 1/60 s per frame as fast as it can (tests,
+// benchmarks, automation); only the windowed run follows the wall clock.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace shelter {
+
+struct AppOptions {
+  bool headless = false;
+  std::optional<long long> frames;  // stop after this many frames
+  std::string prefsPath;            // empty: the user's data directory
+  std::string configPath;           // empty: the shipped configuration
+  std::optional<unsigned> seed;
+  std::optional<int> level;
+  std::string scene;  // empty: "Splash", or "GameplayScene" when a level is given
+  std::string screenshot;
+};
+
+class App {
+ public:
+  // Parses the command line and runs; the process exit code.
+  static int Main(int argc, char** argv);
+  // Parses into `options`; returns -1 to go on, else the exit code (0 after --help/--version).
+  static int Parse(int argc, char** argv, AppOptions& options);
+  static int Run(const AppOptions& options);
+
+  static std::string ShippedConfigPath();
+};
+
+}  // namespace shelter
