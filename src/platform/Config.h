@@ -3,8 +3,9 @@
 // Owns: every outside address, ad unit and game id, the news address, the publisher account
 // list, the version text and the package identifier, read by dotted key ("links.privacy").
 // Depends on: toml++, included only in Config.cpp (it is slow to compile).
-// Never: guesses. A file that does not parse, or a key present with the wrong type, is a
-// ConfigError whose message names the file, the line and the key.
+// Never: guesses. A file that does not parse is a ConfigError naming the file, the line and
+// the key that line assigns (when it assigns one); a key present with the wrong type is a
+// ConfigError from its getter naming the file, the line of the value and the key.
 // Design decision: getters take the fallback used when a key is absent, so every caller
 // states its default where it reads the value; the cost is that a misspelt key silently
 // reads the fallback, which the shipped file's test catches.
@@ -31,7 +32,7 @@ class Config {
   Config(Config&&) noexcept;
   Config& operator=(Config&&) noexcept;
 
-  static Config Load(const std::string& path);                       // throws ConfigError
+  static Config Load(const std::string& path);                          // throws ConfigError
   static Config Parse(std::string_view text, const std::string& name);  // throws ConfigError
 
   bool Has(std::string_view key) const;

@@ -17,5 +17,6 @@ std::string FromXdg(const char* variable, const char* fallback) {
 
 std::string UserDataDir() { return FromXdg("XDG_DATA_HOME", ".local/share"); }
 std::string UserStateDir() { return FromXdg("XDG_STATE_HOME", ".local/state"); }
+std::string DefaultPrefsPath() { return UserDataDir() + "/prefs.db"; }
 
 }  // namespace platform

@@ -1,0 +1,415 @@
+#include "platform/SqlitePrefStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another copy of the game holding the file is worth a short wait, not a fresh start.
+constexpr int kBusyTimeoutMs = 2000;
+// A failed commit is retried with the next frame's batch, on Flush, or after this long.
+constexpr auto kRetryDelay = std::chrono::seconds(1);
+// Bumped when the table layout changes, so an older layout can be migrated.
+constexpr int kSchemaVersion = 1;
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind INTEGER NOT NULL,"  // 0 int, 1 string (PrefKind)
+    " int_value INTEGER NOT NULL DEFAULT 0,"
+    " text_value TEXT NOT NULL DEFAULT ''"
+    ") WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, kind, int_value, text_value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, kind, int_value, text_value) VALUES (?1, ?2, ?3, ?4) "
+    "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, int_value = excluded.int_value, "
+    "text_value = excluded.text_value";
+
+// A file that is not a SQLite database, or one whose pages are damaged.
+bool IsCorruption(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// An absent or empty file becomes a fresh database; anything else must start like one.
+bool HasDatabaseHeader(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec || size == 0) return true;  // absent, or unreadable: the open reports it
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return true;  // unreadable is not the same as foreign
+  char header[16] = {};
+  file.read(header, sizeof header);
+  static constexpr char kMagic[16] = "SQLite format 3";  // with its closing NUL: 16 bytes
+  return file.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
+}
+
+std::string Timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Runs one statement that returns at most one row of interest; the first column of the
+// first row goes to firstColumn.
+int Exec(sqlite3* db, const char* sql, std::string* firstColumn = nullptr) {
+  sqlite3_stmt* statement = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (firstColumn != nullptr && firstColumn->empty()) {
+      const unsigned char* text = sqlite3_column_text(statement, 0);
+      if (text != nullptr) firstColumn->assign(reinterpret_cast<const char*>(text));
+    }
+  }
+  sqlite3_finalize(statement);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Steps a statement that returns no rows; on failure the message is taken before the reset.
+bool StepOnce(sqlite3* db, sqlite3_stmt* statement, std::string* error = nullptr) {
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE && error != nullptr) *error = sqlite3_errmsg(db);
+  sqlite3_reset(statement);
+  return rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+SqlitePrefStore::SqlitePrefStore(std::string path) : path_(std::move(path)) {
+  Open();
+  if (db_ != nullptr) writer_ = std::thread([this] { WriterLoop(); });
+}
+
+SqlitePrefStore::~SqlitePrefStore() {
+  EndFrame();
+  Flush();
+  if (writer_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+  }
+  if (!committing_.empty()) {
+    Log::Errorf("prefs: {} changes could not be saved to {} and are lost", committing_.size(),
+                path_);
+  }
+  CloseDatabase();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Main thread: memory first, then the frame's batch.
+
+void SqlitePrefStore::SetInt(std::string_view key, int value) {
+  if (const std::string* stored = table_.SetInt(key, value)) {
+    frameBatch_.push_back({stored, PrefKind::Int, value, {}});
+  }
+}
+
+void SqlitePrefStore::SetString(std::string_view key, std::string_view value) {
+  if (const std::string* stored = table_.SetString(key, value)) {
+    frameBatch_.push_back({stored, PrefKind::String, 0, std::string(value)});
+  }
+}
+
+void SqlitePrefStore::EndFrame() {
+  if (frameBatch_.empty()) return;
+  if (db_ == nullptr) {  // memory only: the open already logged why
+    frameBatch_.clear();
+    return;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (handedOver_.empty()) {
+      // The usual case: the writer is idle. The swap also hands back the capacity of the
+      // batch the writer finished, so a steady game allocates nothing here.
+      handedOver_.swap(frameBatch_);
+    } else {
+      handedOver_.insert(handedOver_.end(), std::make_move_iterator(frameBatch_.begin()),
+                         std::make_move_iterator(frameBatch_.end()));
+      frameBatch_.clear();
+    }
+    ++handedFrames_;
+  }
+  wake_.notify_one();
+}
+
+void SqlitePrefStore::Flush() {
+  if (db_ == nullptr) return;
+  std::unique_lock lock(mutex_);
+  const std::uint64_t target = handedFrames_;
+  if (committedFrames_.load(std::memory_order_acquire) >= target) return;
+  // An attempt that starts after this point covers everything handed over so far.
+  const std::uint64_t started = attemptsStarted_;
+  flushWanted_ = true;
+  wake_.notify_one();
+  attemptDone_.wait(lock, [&] {
+    return committedFrames_.load(std::memory_order_acquire) >= target ||
+           attemptsFinished_ > started;
+  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening: runs on the constructing thread before the writer exists.
+
+void SqlitePrefStore::Open() {
+  std::error_code ec;
+  const fs::path folder = fs::path(path_).parent_path();
+  if (!folder.empty()) fs::create_directories(folder, ec);  // a failure shows in the open
+
+  std::string reason;
+  OpenResult result = TryOpen(reason);
+  if (result == OpenResult::NotUsable) {
+    std::string moveError;
+    asidePath_ = MoveAside(moveError);
+    if (asidePath_.empty()) {
+      Log::Errorf(
+          "prefs: {} is not a usable prefs database ({}) and could not be moved aside "
+          "({}); progress will not be saved this run",
+          path_, reason, moveError);
+      return;
+    }
+    Log::Errorf("prefs: {} is not a usable prefs database ({}); moved it to {}, starting fresh",
+                path_, reason, asidePath_);
+    result = TryOpen(reason);
+  }
+  if (result != OpenResult::Ok) {
+    Log::Errorf("prefs: cannot open {}: {}; progress will not be saved this run", path_, reason);
+  }
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
+  // A foreign file is recognised before SQLite opens it: SQLite would otherwise discard a
+  // journal lying next to it, and that journal belongs in the aside copy.
+  if (!HasDatabaseHeader(path_)) {
+    reason = "no SQLite header";
+    return OpenResult::NotUsable;
+  }
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    CloseDatabase();
+    return IsCorruption(rc) ? OpenResult::NotUsable : OpenResult::Unavailable;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+  // Until the file has passed its checks, closing it must not fold the journal into it or
+  // delete the journal; both stay as they are for the aside copy.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  // SQLite reads the file lazily, so the first statement is where a foreign file shows.
+  std::string mode;
+  rc = Exec(db_, "PRAGMA journal_mode=WAL", &mode);
+  if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA synchronous=FULL");
+  std::string check;
+  if (rc == SQLITE_OK) rc = Exec(db_, "PRAGMA quick_check", &check);
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    CloseDatabase();
+    return IsCorruption(rc) ? OpenResult::NotUsable : OpenResult::Unavailable;
+  }
+  if (check != "ok") {
+    reason = "quick_check: " + check;
+    CloseDatabase();
+    return OpenResult::NotUsable;
+  }
+  if (mode != "wal") {
+    Log::Warningf("prefs: {} keeps journal mode '{}' (no WAL on this file system)", path_, mode);
+  }
+
+  const OpenResult loaded = LoadEntries(reason);
+  if (loaded != OpenResult::Ok) {
+    CloseDatabase();
+    return loaded;
+  }
+  if (!Prepare("BEGIN IMMEDIATE", &begin_, reason) || !Prepare("COMMIT", &commit_, reason) ||
+      !Prepare("ROLLBACK", &rollback_, reason) || !Prepare(kUpsert, &upsert_, reason)) {
+    CloseDatabase();
+    return OpenResult::Unavailable;
+  }
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return OpenResult::Ok;
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::LoadEntries(std::string& reason) {
+  std::string version;
+  int rc = Exec(db_, "PRAGMA user_version", &version);
+  if (rc == SQLITE_OK) rc = Exec(db_, kCreateTable);
+  if (rc == SQLITE_OK && version == "0") {
+    const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
+    rc = Exec(db_, setVersion.c_str());
+  }
+  if (rc != SQLITE_OK) {
+    reason = sqlite3_errmsg(db_);
+    return IsCorruption(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenResult::NotUsable
+                                                           : OpenResult::Unavailable;
+  }
+
+  sqlite3_stmt* select = nullptr;
+  rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
+  if (rc != SQLITE_OK) {  // a table of that name with other columns: not our file
+    reason = sqlite3_errmsg(db_);
+    return OpenResult::NotUsable;
+  }
+  int skipped = 0;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    const int keyBytes = sqlite3_column_bytes(select, 0);
+    const sqlite3_int64 kind = sqlite3_column_int64(select, 1);
+    const sqlite3_int64 number = sqlite3_column_int64(select, 2);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 3));
+    const int textBytes = sqlite3_column_bytes(select, 3);
+    PrefValue value;
+    if (kind == static_cast<int>(PrefKind::Int) && number >= INT_MIN && number <= INT_MAX) {
+      value.intValue = static_cast<int>(number);
+    } else if (kind == static_cast<int>(PrefKind::String)) {
+      value.kind = PrefKind::String;
+      if (text != nullptr) value.text.assign(text, static_cast<std::size_t>(textBytes));
+    } else {
+      ++skipped;
+      continue;
+    }
+    table_.Put(std::string(key != nullptr ? key : "", static_cast<std::size_t>(keyBytes)),
+               std::move(value));
+  }
+  sqlite3_finalize(select);
+  if (rc != SQLITE_DONE) {
+    reason = sqlite3_errmsg(db_);
+    table_ = PrefTable();
+    return IsCorruption(rc) ? OpenResult::NotUsable : OpenResult::Unavailable;
+  }
+  if (skipped > 0) {
+    Log::Warningf("prefs: {} ignored {} entries of unknown kind or out of range", path_, skipped);
+  }
+  return OpenResult::Ok;
+}
+
+bool SqlitePrefStore::Prepare(const char* sql, sqlite3_stmt** statement, std::string& reason) {
+  if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) ==
+      SQLITE_OK) {
+    return true;
+  }
+  reason = sqlite3_errmsg(db_);
+  return false;
+}
+
+void SqlitePrefStore::CloseDatabase() {
+  for (sqlite3_stmt** statement : {&begin_, &commit_, &rollback_, &upsert_}) {
+    sqlite3_finalize(*statement);
+    *statement = nullptr;
+  }
+  if (db_ != nullptr) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+std::string SqlitePrefStore::MoveAside(std::string& error) const {
+  const std::string base = path_ + ".corrupt-" + Timestamp();
+  std::string aside = base;
+  std::error_code ec;
+  for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+  fs::rename(path_, aside, ec);
+  if (ec) {
+    error = ec.message();
+    return {};
+  }
+  // The journal files belong to the file just moved; left behind, SQLite would try them
+  // against the fresh one.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (fs::exists(path_ + suffix, ec)) fs::rename(path_ + suffix, aside + suffix, ec);
+  }
+  return aside;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writer thread.
+
+void SqlitePrefStore::WriterLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    const auto ready = [&] {
+      return stop_ || !handedOver_.empty() || (flushWanted_ && !committing_.empty());
+    };
+    if (committing_.empty()) {
+      wake_.wait(lock, ready);
+    } else {
+      wake_.wait_for(lock, kRetryDelay, ready);  // timing out means: retry the failed batch
+    }
+    if (handedOver_.empty() && (stop_ || committing_.empty())) {
+      if (stop_) return;  // a batch that still fails at close is reported by the destructor
+      continue;
+    }
+
+    if (committing_.empty()) {
+      committing_.swap(handedOver_);
+    } else {  // a failed batch goes first: its writes are older
+      committing_.insert(committing_.end(), std::make_move_iterator(handedOver_.begin()),
+                         std::make_move_iterator(handedOver_.end()));
+      handedOver_.clear();
+    }
+    const std::uint64_t through = handedFrames_;
+    ++attemptsStarted_;
+    flushWanted_ = false;
+    lock.unlock();
+
+    std::string error;
+    const bool committed = CommitBatch(error);
+    const std::size_t count = committing_.size();
+    if (committed) {
+      if (failedAttempts_ > 0) {
+        Log::Infof("prefs: saved {} changes to {} after {} failed attempts", count, path_,
+                   failedAttempts_);
+      }
+      failedAttempts_ = 0;
+      committing_.clear();
+    } else if (failedAttempts_++ == 0) {
+      // One line per run of failures: a full disk would otherwise log every second.
+      Log::Errorf("prefs: could not save {} changes to {}: {}; keeping them to retry", count, path_,
+                  error);
+    }
+
+    lock.lock();
+    if (committed) committedFrames_.store(through, std::memory_order_release);
+    ++attemptsFinished_;
+    attemptDone_.notify_all();
+  }
+}
+
+bool SqlitePrefStore::CommitBatch(std::string& error) {
+  bool ok = StepOnce(db_, begin_, &error);
+  for (auto it = committing_.begin(); ok && it != committing_.end(); ++it) {
+    const std::string& key = *it->key;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(it->kind));
+    sqlite3_bind_int(upsert_, 3, it->intValue);
+    sqlite3_bind_text(upsert_, 4, it->text.data(), static_cast<int>(it->text.size()),
+                      SQLITE_STATIC);
+    ok = StepOnce(db_, upsert_, &error);
+  }
+  if (ok) ok = StepOnce(db_, commit_, &error);
+  // Some errors (a full disk among them) have already rolled the transaction back.
+  if (!ok && sqlite3_get_autocommit(db_) == 0) StepOnce(db_, rollback_);
+  sqlite3_clear_bindings(upsert_);  // the bound texts belong to the batch
+  return ok;
+}
+
+}  // namespace platform
