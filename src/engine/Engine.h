@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/At.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Component.h"
 #include "engine/core/Functions.h"
 #include "engine/core/GameObject.h"
