@@ -32,6 +32,8 @@ target_include_directories(tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})
 if(SHELTER_BUILD_TESTS OR SHELTER_BUILD_BENCH)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
+  # The web client's tests serve their pages from a local HTTP server (libcpp-httplib-dev).
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 
 if(SHELTER_BUILD_WINDOW)
