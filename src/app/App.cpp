@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/ui/Button.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -20,8 +21,26 @@ namespace {
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
 constexpr int kHighestLevel = 10;
+// The play scene's pause button; its bound operations pause and show the pause panel.
+constexpr std::string_view kPauseButton = "Pause_Btn";
+
+FrontEndFactory& InstalledFrontEnd() {
+  static FrontEndFactory factory;
+  return factory;
+}
 
 }  // namespace
+
+void App::SetFrontEndFactory(FrontEndFactory factory) { InstalledFrontEnd() = std::move(factory); }
+
+void PauseForFocusLoss(engine::World& world) {
+  if (engine::Time::timeScale == 0.0) return;
+  engine::GameObject* object = world.Find(kPauseButton);
+  if (object == nullptr || !object->activeInHierarchy()) return;
+  if (auto* button = object->GetComponent<engine::Button>(); button && button->IsInteractable()) {
+    button->Click();
+  }
+}
 
 std::string App::ShippedConfigPath() {
   if (const char* assets = std::getenv("SHELTER_ASSETS"); assets != nullptr && *assets != '\0') {
@@ -98,6 +117,13 @@ int App::Run(const AppOptions& options) {
   }
 
   if (!options.headless) {
+    if (const FrontEndFactory& factory = InstalledFrontEnd()) {
+      std::unique_ptr<FrontEnd> frontEnd = factory();
+      frontEnd->onFocusLost = [&world] { PauseForFocusLoss(world); };
+      const int code = frontEnd->Run(world, prefs, options);
+      prefs.Flush();
+      return code;
+    }
     platform::Log::Warning("this build has no window; running headless");
   }
   for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {

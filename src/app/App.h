@@ -6,12 +6,20 @@
 // Never: starts SDL in a headless run. A bad flag prints a clear message and exits 2; a bad
 // configuration file exits 1 with its name, line and key.
 // Design decision: a headless run steps a fixed 1/60 s per frame as fast as it can (tests,
-// benchmarks, automation); only the windowed run follows the wall clock.
+// benchmarks, automation); only the windowed run follows the wall clock. The windowed run is a
+// FrontEnd that main.cpp installs when the program is built with a window; without one, a run
+// without --headless says so and runs headless.
 #pragma once
 
 #include <optional>
+
+#include "app/FrontEnd.h"
 #include <string>
 #include <vector>
+
+namespace engine {
+class World;
+}
 
 namespace shelter {
 
@@ -35,6 +43,14 @@ class App {
   static int Run(const AppOptions& options);
 
   static std::string ShippedConfigPath();
+
+  // The windowed run; unset in programs and tests built without a window.
+  static void SetFrontEndFactory(FrontEndFactory factory);
 };
+
+// What the window losing focus does during play: a click on the play scene's pause button
+// ("Pause_Btn"), whose bound operations are the director's pause and the pause panel. Nothing
+// while time already stands still or while no pause button shows (menus, loading, splash).
+void PauseForFocusLoss(engine::World& world);
 
 }  // namespace shelter

@@ -1,3 +1,73 @@
 #include "app/App.h"
 
-int main(int argc, char** argv) { return shelter::App::Main(argc, argv); }
+#ifdef SHELTER_HAS_WINDOW
+#include <memory>
+
+#include "app/FrontEnd.h"
+#include "app/Settings.h"
+#include "engine/render/WindowedRunner.h"
+#include "engine/core/World.h"
+#include "platform/Device.h"
+#include "platform/PrefStore.h"
+
+namespace {
+
+engine::RenderSettings ToRenderSettings(const shelter::Settings& s) {
+  engine::RenderSettings r;
+  r.masterVolume = s.masterVolume / 100.0f;
+  r.musicVolume = s.musicVolume / 100.0f;
+  r.effectsVolume = s.effectsVolume / 100.0f;
+  r.mouseSensitivity = s.mouseSensitivity / 100.0f;
+  r.touchSensitivity = s.touchSensitivity / 100.0f;
+  r.invertX = s.invertX;
+  r.invertY = s.invertY;
+  r.fieldOfView = static_cast<float>(s.fieldOfView);
+  r.fullscreen = s.fullscreen;
+  r.vsync = s.vsync;
+  r.frameCap = s.frameCap;
+  r.uiScale = s.uiScale / 100.0f;
+  r.showFps = s.showFps;
+  r.pauseOnFocusLoss = s.pauseOnFocusLoss;
+  return r;
+}
+
+// The app's side of the windowed run: the stored settings and bindings, fed to the renderer.
+class WindowedFrontEnd : public shelter::FrontEnd {
+ public:
+  int Run(engine::World& world, platform::PrefStore& prefs,
+          const shelter::AppOptions& options) override {
+    settings_ = shelter::Settings::Load(prefs);
+    engine::WindowedRunner runner;
+    runner.settings = [this, &prefs] {
+      // Settings panels write the prefs store; reading it back each frame applies them live.
+      settings_ = shelter::Settings::Load(prefs);
+      return ToRenderSettings(settings_);
+    };
+    runner.translateKey = [this](engine::KeyCode key) { return settings_.keys.Translate(key); };
+    runner.onFocusLost = onFocusLost;
+    runner.onFullscreenChanged = [this, &prefs](bool fullscreen) {
+      settings_.fullscreen = fullscreen;
+      settings_.Save(prefs);
+    };
+    runner.quitRequested = [&world] {
+      return world.device() != nullptr && world.device()->QuitRequested();
+    };
+    engine::WindowedRunOptions run;
+    run.frames = options.frames;
+    run.screenshot = options.screenshot;
+    return runner.Run(world, run);
+  }
+
+ private:
+  shelter::Settings settings_;
+};
+
+}  // namespace
+#endif
+
+int main(int argc, char** argv) {
+#ifdef SHELTER_HAS_WINDOW
+  shelter::App::SetFrontEndFactory([] { return std::make_unique<WindowedFrontEnd>(); });
+#endif
+  return shelter::App::Main(argc, argv);
+}

@@ -22,6 +22,12 @@ AudioOutput& AudioMixer::SetOutput(std::unique_ptr<AudioOutput> output) {
 
 void AudioMixer::SetListenerVolume(float volume) { listenerVolume_ = Clamp01(volume); }
 
+void AudioMixer::SetVolumeSettings(float master, float music, float effects) {
+  masterVolume_ = Clamp01(master);
+  musicVolume_ = Clamp01(music);
+  effectsVolume_ = Clamp01(effects);
+}
+
 void AudioMixer::PlayMain(AudioSource& source, std::shared_ptr<const AudioClip> clip) {
   // Play restarts: the source's earlier main sound ends, its one-shots go on.
   std::erase_if(voices_, [&](const Voice& v) { return v.source == &source && !v.oneShot; });
@@ -64,7 +70,8 @@ void AudioMixer::CollectInput() {
     MixVoice(voice, frames);
   }
   std::erase_if(voices_, [](const Voice& v) { return v.ended; });
-  for (float& sample : mix_) sample = std::clamp(sample * listenerVolume_, -1.0f, 1.0f);
+  const float overall = listenerVolume_ * masterVolume_;
+  for (float& sample : mix_) sample = std::clamp(sample * overall, -1.0f, 1.0f);
   output_->Write(mix_);
 }
 
@@ -77,7 +84,9 @@ void AudioMixer::MixVoice(Voice& voice, int frames) {
     return;
   }
   const bool loops = !voice.oneShot && source.loop;
-  const float gain = source.mute ? 0.0f : Clamp01(source.volume) * voice.volumeScale;
+  const float groupVolume = source.group == AudioGroup::Music ? musicVolume_ : effectsVolume_;
+  const float gain =
+      source.mute ? 0.0f : Clamp01(source.volume) * voice.volumeScale * groupVolume;
   const std::int64_t outRate = output_->sampleRate();
   const std::int64_t stepFrames = clip.frequency() / outRate;
   const std::int64_t stepRemainder = clip.frequency() % outRate;

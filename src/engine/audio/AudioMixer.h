@@ -45,6 +45,11 @@ class AudioMixer : public WorldSystem {
   bool listenerPaused() const { return listenerPaused_; }
   void SetListenerPaused(bool paused) { listenerPaused_ = paused; }
 
+  // The player's settings, apart from the listener volume the game itself sets: a group volume
+  // scales each voice of its group, master scales the finished mix once (each 0..1, clamped).
+  void SetVolumeSettings(float master, float music, float effects);
+  float masterVolume() const { return masterVolume_; }
+
   // Called by AudioSource.
   void PlayMain(AudioSource& source, std::shared_ptr<const AudioClip> clip);
   void PlayOneShot(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale);
@@ -75,6 +80,9 @@ class AudioMixer : public WorldSystem {
   std::vector<float> mix_;
   float listenerVolume_ = 1.0f;
   bool listenerPaused_ = false;
+  float masterVolume_ = 1.0f;
+  float musicVolume_ = 1.0f;
+  float effectsVolume_ = 1.0f;
 };
 
 }  // namespace engine

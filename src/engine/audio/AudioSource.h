@@ -20,6 +20,9 @@ namespace engine {
 
 class AudioMixer;
 
+// Which of the player's volume settings scales a source (AudioMixer::SetVolumeSettings).
+enum class AudioGroup { Effects, Music };
+
 class AudioSource : public Component {
  public:
   std::shared_ptr<AudioClip> clip;
@@ -28,6 +31,7 @@ class AudioSource : public Component {
   bool mute = false;
   bool playOnAwake = false;          // play `clip` each time the source is enabled
   bool ignoreListenerPause = false;  // keeps sounding while AudioListener::pause is set
+  AudioGroup group = AudioGroup::Effects;  // the scene marks background tunes as Music
 
   void Play();  // `clip` from its start (a playing main clip restarts)
   void Stop();  // the main clip and every one-shot

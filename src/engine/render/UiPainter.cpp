@@ -1,0 +1,244 @@
+#include "engine/render/UiPainter.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+
+#include "engine/render/PictureIcons.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "platform/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kAtlasSize = 48.0f;
+constexpr const char* kFontPaths[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+};
+
+// Latin with its extensions, punctuation, currency signs, arrows and a few symbols the game's
+// texts use.
+constexpr ImWchar kGlyphRanges[] = {
+    0x0020, 0x024F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0x2600, 0x26FF, 0,
+};
+
+ImU32 ToImColor(const Color& c) {
+  const auto channel = [](float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+}
+
+// A rect in UI pixels (origin lower-left, y up) to ImGui's (origin top-left, y down).
+void ToScreen(const Rect& r, int height, ImVec2& min, ImVec2& max) {
+  min = {r.x, static_cast<float>(height) - (r.y + r.height)};
+  max = {r.x + r.width, static_cast<float>(height) - r.y};
+}
+
+// Projects a canvas-unit rect of a world-space canvas to UI pixels; false when behind the eye.
+bool ProjectRect(const Canvas& canvas, const Rect& r, const glm::mat4& viewProjection,
+                 const glm::mat4& view, int width, int height, Rect& out) {
+  const RectTransform* root = canvas.rectTransform();
+  if (root == nullptr) return false;
+  const glm::mat4 eyeToWorld = glm::inverse(view);
+  const glm::vec3 right = glm::normalize(glm::vec3(eyeToWorld[0]));
+  const glm::vec3 up = glm::normalize(glm::vec3(eyeToWorld[1]));
+  const Rect whole = canvas.rootRect();
+  const Vector2 origin = whole.min() + root->pivot * whole.size();
+  const auto project = [&](Vector2 point, Vector2& screen) {
+    const Vector2 local = (point - origin) * canvas.worldUnitSize;
+    const glm::vec3 world = canvas.worldCenter() + right * local.x + up * local.y;
+    const glm::vec4 clip = viewProjection * glm::vec4(world, 1.0f);
+    if (clip.w <= 1e-4f) return false;
+    screen = {(clip.x / clip.w + 1.0f) * 0.5f * static_cast<float>(width),
+              (clip.y / clip.w + 1.0f) * 0.5f * static_cast<float>(height)};
+    return true;
+  };
+  Vector2 a;
+  Vector2 b;
+  if (!project(r.min(), a) || !project(r.max(), b)) return false;
+  out = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                     std::max(a.y, b.y));
+  return true;
+}
+
+void DrawImage(ImDrawList& list, const Image& image, const Rect& rect, int height, ImU32 color) {
+  ImVec2 min;
+  ImVec2 max;
+  if (image.filled && image.fillDirection == FillDirection::Radial) {
+    if (image.fillAmount() <= 0.0f) return;
+    ToScreen(rect, height, min, max);
+    const ImVec2 centre{(min.x + max.x) * 0.5f, (min.y + max.y) * 0.5f};
+    const float radius = std::min(max.x - min.x, max.y - min.y) * 0.5f;
+    constexpr float kTop = -1.5707963f;
+    list.PathLineTo(centre);
+    list.PathArcTo(centre, radius, kTop, kTop + image.fillAmount() * 6.2831853f, 48);
+    list.PathFillConvex(color);
+    return;
+  }
+  const Rect shown = image.FilledRect(rect);
+  if (shown.empty()) return;
+  ToScreen(shown, height, min, max);
+  PictureIcons::Draw(list, image.sprite, min, max, color);
+}
+
+struct Line {
+  const char* begin;
+  const char* end;
+  float width;
+};
+
+void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rect,
+              float unitScale, int height, ImU32 color) {
+  if (label.text.empty()) return;
+  const float size = std::max(1.0f, static_cast<float>(label.fontSize) * unitScale);
+  ImVec2 min;
+  ImVec2 max;
+  ToScreen(rect, height, min, max);
+  const float wrapWidth = label.wrap ? std::max(1.0f, max.x - min.x) : FLT_MAX;
+  const float scale = size / font.FontSize;
+
+  std::vector<Line> lines;
+  const char* text = label.text.data();
+  const char* const textEnd = text + label.text.size();
+  while (text < textEnd) {
+    const char* paragraphEnd = std::find(text, textEnd, '\n');
+    const char* cursor = text;
+    do {
+      const char* lineEnd =
+          label.wrap ? font.CalcWordWrapPositionA(scale, cursor, paragraphEnd, wrapWidth)
+                     : paragraphEnd;
+      if (lineEnd == cursor && cursor < paragraphEnd) ++lineEnd;  // one over-wide glyph
+      const float w = font.CalcTextSizeA(size, FLT_MAX, 0.0f, cursor, lineEnd).x;
+      lines.push_back({cursor, lineEnd, w});
+      cursor = lineEnd;
+      while (cursor < paragraphEnd && *cursor == ' ') ++cursor;
+    } while (cursor < paragraphEnd);
+    text = paragraphEnd + 1;
+    if (paragraphEnd == textEnd) break;
+  }
+
+  const float lineHeight = size;
+  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  const int anchor = static_cast<int>(label.alignment);
+  const float horizontal = HorizontalFraction(label.alignment);
+  const float vertical = static_cast<float>(anchor / 3) * 0.5f;  // 0 upper, 0.5 middle, 1 lower
+  float y = min.y + (max.y - min.y - blockHeight) * vertical;
+  for (const Line& line : lines) {
+    const float x = min.x + (max.x - min.x - line.width) * horizontal;
+    list.AddText(&font, size, {x, y}, color, line.begin, line.end);
+    y += lineHeight;
+  }
+}
+
+}  // namespace
+
+UiPainter::~UiPainter() {
+  if (initialised_) {
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext();
+  }
+}
+
+bool UiPainter::Init(std::string& error) {
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  for (const char* path : kFontPaths) {
+    if (std::filesystem::exists(path)) {
+      ImFontConfig config;
+      config.OversampleH = 2;
+      config.OversampleV = 2;
+      font_ = io.Fonts->AddFontFromFileTTF(path, kAtlasSize, &config, kGlyphRanges);
+      if (font_ != nullptr) break;
+    }
+  }
+  if (font_ == nullptr) {
+    platform::Log::Warning("render: the DejaVu font is missing (fonts-dejavu-core); labels use "
+                           "the built-in font");
+    ImFontConfig config;
+    config.SizePixels = kAtlasSize;
+    font_ = io.Fonts->AddFontDefault(&config);
+  }
+  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    error = "the UI renderer could not start";
+    ImGui::DestroyContext();
+    return false;
+  }
+  initialised_ = true;
+  return true;
+}
+
+void UiPainter::Draw(const std::vector<UiSystem::DrawItem>& items, int width, int height,
+                     const glm::mat4& view, const glm::mat4& projection, bool hasCamera,
+                     const std::string& overlay, float deltaTime) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.DisplaySize = {static_cast<float>(width), static_cast<float>(height)};
+  io.DisplayFramebufferScale = {1.0f, 1.0f};
+  io.DeltaTime = std::max(deltaTime, 1e-4f);
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui::NewFrame();
+  ImDrawList& list = *ImGui::GetBackgroundDrawList();
+  view_ = view;
+  const glm::mat4 viewProjection = projection * view;
+  for (const UiSystem::DrawItem& item : items) {
+    DrawItem(list, item, width, height, viewProjection, hasCamera);
+  }
+  if (!overlay.empty()) {
+    list.AddRectFilled({6, 6}, {14 + overlay.size() * 11.0f, 34}, IM_COL32(0, 0, 0, 140), 4.0f);
+    list.AddText(font_, 22.0f, {10, 8}, IM_COL32(255, 255, 255, 255), overlay.c_str());
+  }
+  ImGui::Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void UiPainter::DrawItem(ImDrawList& list, const UiSystem::DrawItem& item, int width, int height,
+                         const glm::mat4& viewProjection, bool hasCamera) {
+  if (item.graphic == nullptr || item.canvas == nullptr || item.color.a <= 0.0f) return;
+  Rect rect = item.rect;
+  Rect clip = item.clip;
+  float unitScale = item.canvas->scaleFactor();
+  if (item.canvas->renderMode == RenderMode::WorldSpace) {
+    if (!hasCamera) return;
+    Rect projected;
+    if (!ProjectRect(*item.canvas, rect, viewProjection, view_, width, height,
+                     projected)) {
+      return;
+    }
+    unitScale = rect.width > 0.0f ? projected.width / rect.width : 0.0f;
+    rect = projected;
+    if (item.clipped && !ProjectRect(*item.canvas, item.clip, viewProjection, view_,
+                                     width, height, clip)) {
+      return;
+    }
+  }
+  bool pushed = false;
+  if (item.clipped) {
+    if (clip.empty()) return;
+    ImVec2 min;
+    ImVec2 max;
+    ToScreen(clip, height, min, max);
+    list.PushClipRect(min, max, true);
+    pushed = true;
+  }
+  const ImU32 color = ToImColor(item.color);
+  if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+    DrawImage(list, *image, rect, height, color);
+  } else if (const auto* label = dynamic_cast<const Text*>(item.graphic)) {
+    DrawText(list, *font_, *label, rect, unitScale, height, color);
+  }
+  if (pushed) list.PopClipRect();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// WindowedRunner: the windowed game's frame loop - window, devices, the world's frame, the 3D
+// view, the UI, screenshots and the frame cap.
+//
+// Owns: for the length of Run, the Window, SceneRenderer, UiPainter, InputPump and the SDL
+// audio device it hands to the world's mixer.
+// Depends on: World (Step with the real frame time), AudioMixer, UiSystem, FrameBuilder, the
+// render classes above; the caller supplies the player's settings and key bindings.
+// Never: calls game code itself; focus loss is reported through onFocusLost, which the app
+// turns into the director's pause.
+// Frame: read events (input for this frame) -> apply changed settings -> World::Step(real
+// time) -> build and draw the 3D view -> draw the UI -> screenshot if asked -> swap -> wait for
+// the frame cap. The UI system is given the drawn view afterwards, so the next frame's taps on
+// world-space canvases hit what the player saw.
+// Design decision: the world is drawn after World::Step returns, not from a WorldSystem's Draw
+// hook, so drawing always follows every system's own end-of-frame work (the UI layout pass)
+// whatever order the systems were added in.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+class World;
+
+struct WindowedRunOptions {
+  std::string title = "Shelter";
+  std::optional<long long> frames;  // stop after this many frames
+  std::string screenshot;           // write a PNG after the last frame (or the first, no limit)
+};
+
+class WindowedRunner {
+ public:
+  std::function<RenderSettings()> settings;           // read every frame
+  std::function<KeyCode(KeyCode)> translateKey;       // the player's key bindings
+  std::function<void()> onFocusLost;                  // only while pauseOnFocusLoss is set
+  std::function<void(bool)> onFullscreenChanged;      // F11
+  std::function<bool()> quitRequested;                // the device's quit
+
+  // The exit code: 0 after a normal end, 1 when no window could be opened (with a message on
+  // standard error naming the reason and --headless).
+  int Run(World& world, const WindowedRunOptions& options);
+
+ private:
+  int RunInWindow(World& world, const WindowedRunOptions& options);
+};
+
+}  // namespace engine
