@@ -6,12 +6,12 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play test deps release asan debug test-release test-asan bench format clean
+.PHONY: play test deps release asan debug test-release test-asan test-tsan bench format clean
 
 play: deps release
 	./build/release/src/shelter $(ARGS)
 
-test: deps test-release test-asan
+test: deps test-release test-asan test-tsan
 
 deps:
 	scripts/install-deps
@@ -33,6 +33,14 @@ test-release: release
 
 test-asan: asan
 	ctest --preset asan -j $(CTEST_JOBS)
+
+# The thread tests (suites named *Threads: ad events arriving on the networks' threads while
+# the main loop runs) under the thread sanitizer. Only the programs that hold them are built.
+TSAN_TARGETS ?= test_platform test_ads
+test-tsan:
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)
+	ctest --preset tsan -j $(CTEST_JOBS) -R 'Threads\.'
 
 bench: deps release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

@@ -1,0 +1,42 @@
+#include "ads/AdsInitializer.h"
+
+#include "ads/AdServices.h"
+#include "ads/RunningOn.h"
+
+namespace shelter {
+
+void AdsInitializer::Start() {
+  videoInterstitial = GetComponent<VideoInterstitial>();
+  video_ = videoInterstitial.get();
+  _gameId = RunningOn(world(), platform::OsKind::IPhone) ? _iOSGameId : _androidGameId;
+  AdServices::Of(world()).videoAdNetwork().Initialize(
+      _gameId, _testMode,
+      platform::VideoInitListener{
+          .complete = CallbackGate::Wrap<>(
+              gate_,
+              [this] { Guarded("OnInitializationComplete", [&] { OnInitializationComplete(); }); }),
+          .failed = CallbackGate::Wrap<platform::VideoInitError, const std::string&>(
+              gate_,
+              [this](platform::VideoInitError error, const std::string& message) {
+                Guarded("OnInitializationFailed", [&] { OnInitializationFailed(error, message); });
+              }),
+      });
+}
+
+void AdsInitializer::OnDestroy() { gate_->Close(); }
+
+void AdsInitializer::OnInitializationComplete() {
+  platform::Log::Info("Video ads initialization complete.");
+  canShowVideoAds = true;
+  if (video_ == nullptr) throw MissingReference("VideoInterstitial");
+  video_->LoadAd();
+}
+
+void AdsInitializer::OnInitializationFailed(platform::VideoInitError error,
+                                            const std::string& message) {
+  platform::Log::Info("Video ads initialization failed: " + std::string(platform::ToString(error)) +
+                      " - " + message);
+  canShowVideoAds = false;
+}
+
+}  // namespace shelter
