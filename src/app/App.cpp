@@ -5,12 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <mutex>
 
+#include "ads/AdServices.h"
+#include "app/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "platform/Config.h"
 #include "platform/Log.h"
+#include "platform/JsonlAnalyticsService.h"
 #include "platform/Paths.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/SystemDevice.h"
@@ -19,7 +25,41 @@
 namespace shelter {
 namespace {
 
-constexpr double kHeadlessFrame = 1.0 / 60.0;
+// What a scripted run's analytics service does: the configured service's work, and a record of
+// every event name for `expect event`.
+class RecordingAnalytics final : public platform::AnalyticsService {
+ public:
+  explicit RecordingAnalytics(std::unique_ptr<platform::AnalyticsService> forward)
+      : forward_(std::move(forward)) {}
+  void LogEvent(std::string_view name) override {
+    {
+      std::lock_guard lock(mutex_);
+      events_.emplace_back(name);
+    }
+    if (forward_) forward_->LogEvent(name);
+  }
+  std::vector<std::string> events() const {
+    std::lock_guard lock(mutex_);
+    return events_;
+  }
+
+ private:
+  std::unique_ptr<platform::AnalyticsService> forward_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> events_;
+};
+
+int RunScript(engine::World& world, const AppOptions& options, RecordingAnalytics& analytics) {
+  ScriptDriver driver(world, std::cout, options.frameTime);
+  driver.analyticsEvents = [&analytics] { return analytics.events(); };
+  if (options.script == "-") return driver.Run(std::cin);
+  std::ifstream file(options.script);
+  if (!file) {
+    std::fprintf(stderr, "shelter: cannot read the script %s\n", options.script.c_str());
+    return 2;
+  }
+  return driver.Run(file);
+}
 constexpr int kHighestLevel = 10;
 // The play scene's pause button; its bound operations pause and show the pause panel.
 constexpr std::string_view kPauseButton = "Pause_Btn";
@@ -66,6 +106,10 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
                           ->check(CLI::Range(0, kHighestLevel));
   cli.add_option("--scene", options.scene, "Start in this scene (default: Splash)");
   cli.add_option("--screenshot", options.screenshot, "Windowed: write a PNG after the frames run");
+  cli.add_option("--script", options.script,
+                 "Headless: run a script of commands (docs/SCRIPTS.md); - reads standard input");
+  cli.add_option("--dt", options.frameTime, "Seconds per frame of headless and scripted runs")
+      ->check(CLI::Range(0.001, 1.0 / 3.0));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -74,6 +118,10 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", e.what());
+    return 2;
+  }
+  if (!options.script.empty() && !options.headless) {
+    std::fprintf(stderr, "shelter: --script runs headless; add --headless\n");
     return 2;
   }
   if (*framesOption) options.frames = frames;
@@ -100,11 +148,20 @@ int App::Run(const AppOptions& options) {
                                                             : options.prefsPath);
   platform::SystemDevice device;
 
+  std::unique_ptr<RecordingAnalytics> scriptAnalytics;  // outlives the world that uses it
   engine::World world;
   world.SetPrefs(prefs);
   world.SetDevice(&device);
   world.SetConfig(config);
   if (options.seed) engine::Random::InitState(*options.seed);
+  if (!options.script.empty()) {
+    std::unique_ptr<platform::AnalyticsService> file;
+    if (config.GetBool("analytics.write_file", false)) {
+      file = std::make_unique<platform::JsonlAnalyticsService>();
+    }
+    scriptAnalytics = std::make_unique<RecordingAnalytics>(std::move(file));
+    AdServices::Of(world).Provide(*scriptAnalytics);
+  }
   RegisterScenes(world);
 
   if (options.level) prefs.SetInt("Levels", *options.level);
@@ -126,9 +183,14 @@ int App::Run(const AppOptions& options) {
     }
     platform::Log::Warning("this build has no window; running headless");
   }
+  if (scriptAnalytics) {
+    const int code = RunScript(world, options, *scriptAnalytics);
+    prefs.Flush();
+    return code;
+  }
   for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
     if (device.QuitRequested()) break;
-    world.Step(kHeadlessFrame);
+    world.Step(options.frameTime);
   }
   prefs.Flush();
   return 0;

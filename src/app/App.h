@@ -32,6 +32,8 @@ struct AppOptions {
   std::optional<int> level;
   std::string scene;  // empty: "Splash", or "GameplayScene" when a level is given
   std::string screenshot;
+  std::string script;            // --script FILE ("-" reads standard input)
+  double frameTime = 1.0 / 60.0;  // --dt: the fixed frame time of headless and scripted runs
 };
 
 class App {

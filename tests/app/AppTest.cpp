@@ -122,6 +122,29 @@ TEST_F(AppTest, BadConfigurationExitsOneNamingFileAndLine) {
   EXPECT_NE(broken.errors.find("app.version"), std::string::npos) << broken.errors;
 }
 
+TEST_F(AppTest, ScriptsRunHeadlessAndReportTheirOutcome) {
+  struct Case {
+    std::string script;
+    int status;
+  };
+  const Case cases[] = {
+      {"frames 2\nexpect pref Levels 2\n", 0},
+      {"frames 1\nexpect pref Levels 5\n", 1},
+      {"frames 1\njump\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const auto file = home / "run.script";
+    std::ofstream(file) << c.script;
+    const Outcome run =
+        RunShelter({"--headless", "--level", "2", "--script", file.string()}, home);
+    EXPECT_EQ(run.status, c.status) << run.errors;
+  }
+  const Outcome windowed = RunShelter({"--script", "x"}, home);
+  EXPECT_EQ(windowed.status, 2);
+  EXPECT_NE(windowed.errors.find("--headless"), std::string::npos) << windowed.errors;
+}
+
 TEST_F(AppTest, VersionAndHelpExitZero) {
   const Outcome version = RunShelter({"--version"}, home);
   EXPECT_EQ(version.status, 0);

@@ -1,0 +1,73 @@
+// ScriptDriver: runs a script of line commands against the real scenes (`--script FILE`).
+//
+// Owns: the script's cursor, a log capture (for `expect log`) and the events the analytics
+// service was sent (for `expect event`).
+// Depends on: the world with its scenes registered and opened, the UI facility (taps), the
+// prefs store. Steps the world itself on a fixed frame time.
+// Never: reaches into game components: it sees what a player sees (objects, labels, stored
+// keys, the log) and acts as a player acts (taps, frames, time).
+// Exit codes: 0 when the script ends, 1 at the first failed expectation or command (with its
+// line number, what was expected and what was found), 2 for a malformed line.
+// The language is described in docs/SCRIPTS.md.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace platform {
+class LogCapture;
+}
+
+namespace shelter {
+
+class ScriptDriver {
+ public:
+  static constexpr int kPassed = 0;
+  static constexpr int kFailed = 1;
+  static constexpr int kMalformed = 2;
+
+  ScriptDriver(engine::World& world, std::ostream& out, double frameTime);
+  ~ScriptDriver();
+
+  // The analytics events sent so far, in order (the program wires its analytics service here).
+  std::function<std::vector<std::string>()> analyticsEvents;
+
+  int Run(std::istream& script);
+
+  // Splits a line into words; a double-quoted text is one word (\" and \\ inside it). False
+  // when a quote is not closed.
+  static bool Tokenize(const std::string& line, std::vector<std::string>& words);
+
+ private:
+  struct Failure {
+    int code;
+    std::string message;
+  };
+
+  // Runs one command; an empty message means it passed.
+  Failure Execute(const std::vector<std::string>& words);
+  Failure Expect(const std::vector<std::string>& words);
+  Failure Tap(const std::string& path, bool down, bool up);
+  void StepFrames(long long frames);
+
+  // The object at a path of names from a scene root, active or not; nullptr when none.
+  engine::GameObject* Resolve(const std::string& path) const;
+
+  engine::World& world_;
+  std::ostream& out_;
+  double frameTime_;
+  std::unique_ptr<platform::LogCapture> logs_;
+  std::size_t logMark_ = 0;
+  std::size_t eventMark_ = 0;
+  int lineNumber_ = 0;
+};
+
+}  // namespace shelter

@@ -1,0 +1,118 @@
+// The script driver on a small menu: commands, expectations, failures with line numbers.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ScriptDriver.h"
+#include "engine/core/Time.h"
+#include "platform/PrefStore.h"
+#include "engine/ui/Text.h"
+#include "../engine/ui/UiTestScene.h"
+
+namespace {
+
+class ScriptDriverTest : public enginetest::UiTestScene {
+ protected:
+  ScriptDriverTest() {
+    engine::Button& play = MakeButton("Play", root(), {100, 100, 300, 120});
+    label = &MakeRect("Label", root(), {100, 400, 600, 80}).gameObject().AddComponent<engine::Text>();
+    label->text = "Tap to play";
+    engine::GameObject& panel = MakeRect("Panel", root(), {800, 100, 400, 400}).gameObject();
+    panel.SetActive(false);
+    play.onClick.AddListener([this, &panel] {
+      label->text = "Playing";
+      panel.SetActive(true);
+      engine::World::current().prefs().SetInt("Levels", 3);
+      events.push_back("Game_Start: 3");
+    });
+    engine::Button& locked = MakeButton("Locked", root(), {100, 600, 300, 120});
+    locked.interactable = false;
+    MakeButton("Under", root(), {1400, 100, 200, 200});
+    MakeImage("Cover", root(), {1350, 50, 400, 400});  // later sibling: drawn over "Under"
+  }
+
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    engine::World& w = *world;
+    shelter::ScriptDriver driver(w, out, kFrame);
+    driver.analyticsEvents = [this] { return events; };
+    return driver.Run(in);
+  }
+
+  engine::Text* label = nullptr;
+  std::vector<std::string> events;
+  std::ostringstream out;
+};
+
+TEST_F(ScriptDriverTest, APassingScriptActsLikeAPlayer) {
+  const int code = Run(R"(# a tap changes the label, shows the panel and stores the level
+expect text Canvas/Label "Tap to play"
+expect active Canvas/Panel false
+tap Canvas/Play
+frames 2
+expect text Canvas/Label "Playing"
+expect active Canvas/Panel true
+expect pref Levels 3
+expect event "Game_Start: 3"
+set pref Name "Rex the dog"
+expect pref Name "Rex the dog"
+wait 0.5
+print pref Levels
+)");
+  EXPECT_EQ(code, shelter::ScriptDriver::kPassed) << out.str();
+  EXPECT_EQ(engine::Time::frameCount, 2 + 30);
+  EXPECT_NE(out.str().find("Levels = 3"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("[frame 0] 4: tap Canvas/Play"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
+  struct Case {
+    std::string script;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"frames 1\nexpect text Canvas/Label \"Playing\"\n", 1,
+       "line 2: expected text \"Playing\" at \"Canvas/Label\", found \"Tap to play\""},
+      {"tap Canvas/Locked\n", 1, "line 1: \"Canvas/Locked\" is not interactable"},
+      {"tap Canvas/Panel\n", 1, "line 1: \"Canvas/Panel\" is hidden"},
+      {"tap Canvas/Under\n", 1, "line 1: \"Canvas/Under\" is covered by \"Cover\""},
+      {"tap Canvas/Nowhere\n", 1, "line 1: no object at \"Canvas/Nowhere\""},
+      {"expect pref Levels 3\n", 1, "line 1: expected pref Levels = 3, found (absent)"},
+      {"expect scene GameplayScene\n", 1, "expected scene \"GameplayScene\", found \"Untitled\""},
+      {"expect event \"Level_Complete: 1\"\n", 1,
+       "expected analytics event \"Level_Complete: 1\", found none"},
+      {"\n\nfly away\n", 2, "line 3: malformed: unknown command 'fly'"},
+      {"frames many\n", 2, "line 1: malformed: 'frames' takes a frame count"},
+      {"expect text Canvas/Label \"unclosed\n", 2, "line 1: malformed: a quoted text is not closed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    out.str("");
+    EXPECT_EQ(Run(c.script), c.code);
+    EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
+  }
+}
+
+TEST_F(ScriptDriverTest, GameTimeWaitsRefuseAStoppedClockButRealWaitsRun) {
+  engine::Time::timeScale = 0.0;
+  EXPECT_EQ(Run("wait real 0.5\n"), shelter::ScriptDriver::kPassed);
+  EXPECT_EQ(engine::Time::frameCount, 30);
+  out.str("");
+  EXPECT_EQ(Run("wait 1\n"), shelter::ScriptDriver::kFailed);
+  EXPECT_NE(out.str().find("time scale 0"), std::string::npos) << out.str();
+}
+
+TEST(ScriptTokenizeTest, QuotedTextsAreOneWord) {
+  std::vector<std::string> words;
+  ASSERT_TRUE(shelter::ScriptDriver::Tokenize(
+      R"(expect text A/B "Go to the Dog and \"Rescue\" Them" # comment)", words));
+  const std::vector<std::string> expected = {"expect", "text", "A/B",
+                                             "Go to the Dog and \"Rescue\" Them"};
+  EXPECT_EQ(words, expected);
+  ASSERT_TRUE(shelter::ScriptDriver::Tokenize(R"(expect text A "")", words));
+  EXPECT_EQ(words.back(), "");
+  EXPECT_FALSE(shelter::ScriptDriver::Tokenize(R"(expect text A "open)", words));
+}
+
+}  // namespace
