@@ -91,33 +91,37 @@ class WindowSmokeTest : public ::testing::Test {
       skipReason_ = "Xvfb is not installed (scripts/install-deps installs xvfb)";
       return;
     }
-    for (int display = 91; display < 140; ++display) {
-      if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
-          fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) {
-        continue;
-      }
-      const std::string name = ":" + std::to_string(display);
-      std::vector<std::string> args{xvfb, name, "-screen", "0", "1280x720x24", "-nolisten", "tcp"};
-      std::vector<char*> argv;
-      for (std::string& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-      const int failed = posix_spawn(&xvfbPid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ);
-      posix_spawn_file_actions_destroy(&actions);
-      if (failed != 0) break;
-      const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
-      for (int i = 0; i < 100 && !fs::exists(socket); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      if (fs::exists(socket)) {
-        display_ = name;
-        return;
-      }
-      StopServer();
+    // Xvfb picks a free display itself and writes its number to the pipe once it is ready, so
+    // test processes running side by side never share (and then kill) one server.
+    int ready[2];
+    if (pipe(ready) != 0) {
+      skipReason_ = "no pipe for Xvfb";
+      return;
     }
+    std::vector<std::string> args{xvfb, "-displayfd", std::to_string(ready[1]), "-screen", "0",
+                                  "1280x720x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int failed = posix_spawn(&xvfbPid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    std::string number;
+    if (failed == 0) {
+      char c = 0;
+      while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+    }
+    close(ready[0]);
+    if (!number.empty()) {
+      display_ = ":" + number;
+      return;
+    }
+    StopServer();
     skipReason_ = "Xvfb did not start";
   }
   static void TearDownTestSuite() { StopServer(); }
