@@ -77,6 +77,9 @@ class NavMeshAgent : public Component {
   bool planned_ = false;           // target_ holds the mesh point of the destination
   bool snapOnPlace_ = true;        // placing puts the object onto the mesh
   bool wasStopped_ = false;
+  // The remaining distance when isStopped took hold: the crowd drops the corridor of a held
+  // agent, so the distance is kept from the moment it stopped.
+  float stoppedRemaining_ = -1.0f;
   bool reportedOffMesh_ = false;  // warned once that it stands off the mesh
   Vector3 requested_{0.0f};
   Vector3 target_{0.0f};

@@ -335,7 +335,10 @@ bool NavMeshSystem::Plan(NavMeshAgent& agent) {
   crowdAgent.targetReplanTime = 0.0f;
   crowdAgent.targetState = DT_CROWDAGENT_TARGET_VALID;
   agent.motion_ = complete ? Motion::Walking : Motion::Unreachable;
+  agent.stoppedRemaining_ = -1.0f;
+  agent.remainingStep_ = -1;
   if (agent.isStopped) {
+    agent.stoppedRemaining_ = RemainingDistance(agent);
     crowd_->requestMoveVelocity(agent.crowdIndex_, &Vec3::zero.x);
     agent.wasStopped_ = true;
   }
@@ -361,6 +364,9 @@ void NavMeshSystem::Steer(NavMeshAgent& agent) {
 }
 
 float NavMeshSystem::RemainingDistance(const NavMeshAgent& agent) const {
+  if (agent.isStopped && agent.wasStopped_ && agent.stoppedRemaining_ >= 0.0f) {
+    return agent.stoppedRemaining_;
+  }
   if (agent.remainingStep_ == step_) return agent.remaining_;
   const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex_);
   const dtPathCorridor& corridor = crowdAgent.corridor;
@@ -418,6 +424,9 @@ void NavMeshSystem::PrepareStep(NavMeshAgent& agent) {
 
   using Motion = NavMeshAgent::Motion;
   if (agent.isStopped) {
+    if (!agent.wasStopped_ && agent.motion_ == Motion::Walking) {
+      agent.stoppedRemaining_ = RemainingDistance(agent);  // before the crowd drops the path
+    }
     const dtCrowdAgent& crowdAgent = *crowd_->getAgent(agent.crowdIndex_);
     if (crowdAgent.targetState != DT_CROWDAGENT_TARGET_VELOCITY ||
         dtVlenSqr(crowdAgent.targetPos) > 0.0f) {

@@ -149,6 +149,7 @@ TEST_F(NavMeshAgentTest, StoppingHoldingAndSteering) {
       EXPECT_EQ(agent.velocity(), engine::Vec3::zero);
     }
     if (c.keepsPath) {
+      EXPECT_GT(remaining, 5.0f);  // held about halfway: the distance left, not an arrival
       EXPECT_EQ(agent.remainingDistance(), remaining);
       agent.isStopped = false;  // walks on and gets there
       ASSERT_TRUE(StepUntil([&] { return agent.remainingDistance() == 0.0f; }, 20.0));
