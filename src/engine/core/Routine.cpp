@@ -53,8 +53,8 @@ RoutinePromise::WaitAwaiter RoutinePromise::await_transform(NextFrame) {
   return Suspend(*this, RoutineWait::Frame, 0.0);
 }
 
-RoutinePromise::WaitAwaiter RoutinePromise::await_transform(WaitUntil w) {
-  predicate = std::move(w.predicate);
+RoutinePromise::WaitAwaiter RoutinePromise::await_transform(const WaitUntil& w) {
+  predicate = w.predicate;
   return Suspend(*this, RoutineWait::Until, 0.0);
 }
 

@@ -28,6 +28,11 @@ struct WaitRealtime {
   double seconds;
 };
 struct NextFrame {};
+// GCC 12 destroys temporaries of a co_await expression twice. A predicate that captures by
+// value something with a destructor (a shared_ptr, a string) must therefore be named first:
+//   WaitUntil loaded{[request] { return request->done(); }};
+//   co_await loaded;
+// Captures by reference, `this` and plain numbers are safe inline.
 struct WaitUntil {
   std::function<bool()> predicate;
 };
@@ -76,7 +81,7 @@ struct RoutinePromise {
   WaitAwaiter await_transform(WaitSeconds w);
   WaitAwaiter await_transform(WaitRealtime w);
   WaitAwaiter await_transform(NextFrame);
-  WaitAwaiter await_transform(WaitUntil w);
+  WaitAwaiter await_transform(const WaitUntil& w);
 
   struct ChildAwaiter;
   ChildAwaiter await_transform(Routine child);

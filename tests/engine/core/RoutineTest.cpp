@@ -1,6 +1,8 @@
 // Routines, deferred calls and time scale, recorded frame by frame.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Functions.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -51,6 +53,21 @@ TEST_F(RoutineTest, WaitsResumeOnTheirClock) {
   const std::vector<std::string> expected = {"R.begin", "R.after 0.5 s at 30",
                                              "R.after real 0.1 s at 36", "R.until at 50"};
   EXPECT_EQ(log.Script(), expected);
+}
+
+TEST_F(RoutineTest, WaitUntilKeepsAPredicateHoldingHeapState) {
+  auto flag = std::make_shared<bool>(false);
+  r.StartRoutine([](Recorder& self, std::shared_ptr<bool> ready) -> Routine {
+    const WaitUntil readyNow{[ready] { return *ready; }};  // named: see WaitUntil
+    co_await readyNow;
+    self.Record("ready");
+  }(r, flag));
+  Step(2);
+  *flag = true;
+  Step();
+  const std::vector<std::string> expected = {"R.ready"};
+  EXPECT_EQ(log.Script(), expected);
+  EXPECT_EQ(flag.use_count(), 1);  // the routine ended and let go of its copy
 }
 
 TEST_F(RoutineTest, TimeScaleZeroFreezesGameTimeOnly) {
