@@ -15,11 +15,13 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "platform/Config.h"
+#include "platform/Culture.h"
 #include "platform/Log.h"
 #include "platform/JsonlAnalyticsService.h"
 #include "platform/Paths.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/SystemDevice.h"
+#include "platform/WebCurlClient.h"
 #include "scenes/SceneCatalog.h"
 
 namespace shelter {
@@ -147,12 +149,18 @@ int App::Run(const AppOptions& options) {
   platform::SqlitePrefStore prefs(options.prefsPath.empty() ? platform::DefaultPrefsPath()
                                                             : options.prefsPath);
   platform::SystemDevice device;
+  // Dates read in the configured culture ("locale.culture"), else in the environment's.
+  const platform::Culture culture =
+      platform::Culture::FromConfigOrEnvironment(config.GetString("locale.culture"));
+  platform::WebCurlClient web;
 
   std::unique_ptr<RecordingAnalytics> scriptAnalytics;  // outlives the world that uses it
   engine::World world;
   world.SetPrefs(prefs);
   world.SetDevice(&device);
   world.SetConfig(config);
+  world.SetCulture(culture);
+  world.SetWeb(&web);
   if (options.seed) engine::Random::InitState(*options.seed);
   if (!options.script.empty()) {
     std::unique_ptr<platform::AnalyticsService> file;

@@ -35,6 +35,16 @@ platform::Device& Device() {
 
 const platform::Config& Config() { return World::current().config(); }
 
+const platform::Clock& Clock() { return World::current().clock(); }
+
+const platform::Culture& Culture() { return World::current().culture(); }
+
+platform::WebClient& Web() {
+  platform::WebClient* web = World::current().web();
+  if (web == nullptr) throw MissingReference("WebClient");
+  return *web;
+}
+
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
   World::current().RegisterScene(name, std::move(builder));
 }

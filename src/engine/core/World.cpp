@@ -4,18 +4,23 @@
 #include <stdexcept>
 
 #include "engine/core/Time.h"
+#include "platform/Clock.h"
 #include "platform/Config.h"
+#include "platform/Culture.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
 #include "platform/PrefStore.h"
+#include "platform/WebClient.h"
 
 namespace engine {
 
 World::World()
     : ownPrefs_(std::make_unique<platform::MemoryPrefStore>()),
-      ownConfig_(std::make_unique<platform::Config>()) {
+      ownConfig_(std::make_unique<platform::Config>()),
+      ownClock_(std::make_unique<platform::SystemClock>()) {
   prefs_ = ownPrefs_.get();
   config_ = ownConfig_.get();
+  clock_ = ownClock_.get();
   previous_ = current_;
   current_ = this;
   Time::Reset();
@@ -39,6 +44,15 @@ World::~World() {
   loads_.clear();
   systems_.clear();
   if (current_ == this) current_ = previous_;
+}
+
+const platform::Culture& World::culture() const {
+  if (culture_ == nullptr) {
+    ownCulture_ =
+        std::make_unique<platform::Culture>(platform::Culture::FromConfigOrEnvironment(""));
+    culture_ = ownCulture_.get();
+  }
+  return *culture_;
 }
 
 World& World::current() {
@@ -76,6 +90,8 @@ void World::AdvanceTime(double realDeltaTime) {
 }
 
 void World::CollectInput() {
+  // Web results land here, between frames, so a routine waiting on one sees it this frame.
+  if (web_ != nullptr) web_->Poll();
   for (auto& system : systems_) system->CollectInput();
 }
 

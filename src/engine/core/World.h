@@ -2,7 +2,8 @@
 //
 // Owns: the game objects (in creation order), the scenes, the registered scene builders, the
 // routine scheduler, the deferred calls, the facilities (WorldSystem) and the platform
-// services the game reaches through the engine (prefs store, device, configuration).
+// services the game reaches through the engine (prefs store, device, configuration, local
+// clock, culture, web client; the web client is polled once per frame, before input).
 // Depends on: platform (PrefStore, Device, Config, Log).
 // Never: erases while iterating. Objects made during a step join the next frame's call lists;
 // destroyed objects are marked and swept after LateUpdate.
@@ -28,9 +29,12 @@
 #include "engine/core/WorldSystem.h"
 
 namespace platform {
+class Clock;
 class Config;
+class Culture;
 class Device;
 class PrefStore;
+class WebClient;
 }  // namespace platform
 
 namespace engine {
@@ -111,6 +115,15 @@ class World {
   void SetDevice(platform::Device* device) { device_ = device; }
   const platform::Config& config() const { return *config_; }
   void SetConfig(const platform::Config& config) { config_ = &config; }
+  // The local clock starts as the system clock; the culture as the environment's, made when
+  // first asked for (ICU start-up is not free, and most test worlds never format a date).
+  const platform::Clock& clock() const { return *clock_; }
+  void SetClock(const platform::Clock& clock) { clock_ = &clock; }
+  const platform::Culture& culture() const;
+  void SetCulture(const platform::Culture& culture) { culture_ = &culture; }
+  // No web client until one is given; it is polled at the start of every frame.
+  platform::WebClient* web() const { return web_; }
+  void SetWeb(platform::WebClient* web) { web_ = web; }
 
  private:
   friend class GameObject;
@@ -180,9 +193,14 @@ class World {
 
   std::unique_ptr<platform::PrefStore> ownPrefs_;
   std::unique_ptr<platform::Config> ownConfig_;
+  std::unique_ptr<platform::Clock> ownClock_;
+  mutable std::unique_ptr<platform::Culture> ownCulture_;
   platform::PrefStore* prefs_ = nullptr;
   platform::Device* device_ = nullptr;
   const platform::Config* config_ = nullptr;
+  const platform::Clock* clock_ = nullptr;
+  mutable const platform::Culture* culture_ = nullptr;
+  platform::WebClient* web_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,235 @@
+// GameManager: registration, start-up at the stored level, game states, task acceptance, the
+// hand-over moves, the end-of-level buttons and pause.
+#include "flow/GameManager.h"
+
+#include <array>
+#include <string_view>
+
+#include "ads/AdsManager.h"
+#include "ads/AnalyticsManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/Outline.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
+#include "flow/InteractionOutline_Handler.h"
+#include "flow/NumberText.h"
+#include "flow/ProgressKeys.h"
+#include "interaction/RovaCore.h"
+#include "interaction/RovaDefaultHUD.h"
+#include "shell/LoadingManager.h"
+#include "shell/SceneNames.h"
+
+namespace shelter {
+
+namespace {
+
+// Where the rescued animal is put down in the hospital, and where the van takes the cats.
+constexpr Vector3 kHospitalDropPoint{-8.284f, -6.911f, -23.63305f};
+constexpr Vector3 kVanHandOverPoint{-3.855f, -7.112f, 24.298f};
+
+constexpr double kHandOverDelay = 0.4;       // Transform_Location / Transform_Van_Postion
+constexpr double kVanCompleteDelay = 0.5;    // Van -> Complete
+constexpr double kDroneCutSceneDelay = 2.0;  // Dai_Accept -> DroneCutScenePlay
+constexpr double kReticleDelay = 1.0;        // DisablePlayerIcon
+
+constexpr std::string_view kAmbulanceTask =
+    "Go to the Ambulance and reach the Location spot where is injured dog Collect them";
+constexpr std::string_view kMedicalKitTask =
+    "Pick up the Medical Kit Box you Buy Drone is Coming, Collect and drop the Hospital Room";
+constexpr std::string_view kRescueTask =
+    "Pick up the Emergency Rescue Dog his owner complain her he lost her pick them using "
+    "ambulance";
+constexpr std::string_view kFoodBoxTask =
+    "Pick up the Food Box you Buy Drone is Coming, Collect and give the food from Dog";
+
+// The objective text of each level, 0 to 10.
+constexpr std::array<std::string_view, ProgressKeys::kLevelCount> kObjectiveTexts{
+    kAmbulanceTask, kMedicalKitTask, kRescueTask, kFoodBoxTask, kRescueTask, kMedicalKitTask,
+    kRescueTask,    kFoodBoxTask,    kRescueTask, kFoodBoxTask, kRescueTask};
+
+}  // namespace
+
+void GameManager::Awake() { instance = this; }
+
+void GameManager::Start() {
+  VersionText->text = "Demo Version v" + NumberText::General(appVersion);
+  const float patchVersion = appVersion + 0.1f;  // single precision, as the label shows it
+  PatchNotesText->text = "Patch Notes v" + NumberText::General(patchVersion);
+  interactionButton->SetActive(false);
+  no = ProgressKeys::StoredLevel();
+  LevelStartUp(no);
+  DiaLoughTextChange();
+}
+
+void GameManager::Update() { ShowEarnings(); }
+
+void GameManager::LevelStartUp(int level) {
+  if (level == 0) {
+    InjuredDog->SetActive(true);
+  } else if (level == 4 || level == 5) {
+    interactionOutline_Handler->Office_Computer->SetEnabled(false);
+  }
+}
+
+void GameManager::DiaLoughTextChange() {
+  const int level = ProgressKeys::StoredLevel();
+  if (!ProgressKeys::IsBuiltLevel(level)) return;  // the scene's own text stays
+  Dialoughtext->text = std::string(At(kObjectiveTexts, level));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Game states.
+
+void GameManager::CurrentGameState(gameState state) {
+  _gameState = state;
+  switch (state) {
+    case gameState::mainMenu: mainMenuState(); break;
+    case gameState::tutorial: tutorialState(); break;
+    case gameState::gamePlay: gamePlayState(); break;
+  }
+}
+
+void GameManager::mainMenuState() {
+  gamePlayObject->SetActive(false);
+  tutorialObject->SetActive(false);
+  mainMenuObject->SetActive(true);
+}
+
+void GameManager::tutorialState() {
+  gamePlayObject->SetActive(false);
+  mainMenuObject->SetActive(false);
+  tutorialObject->SetActive(true);
+}
+
+void GameManager::gamePlayState() {
+  if (Prefs().GetInt(ProgressKeys::kCanShowPathways) != 0) return;
+  StartRoutine(DisablePlayerIcon());
+  Prefs().SetInt(ProgressKeys::kCanShowPathways, 1);
+}
+
+void GameManager::Dog_Gameplay() {
+  BtnClick_Sound->Play();
+  _gameState = gameState::gamePlay;
+  gamePlayState();
+}
+
+GameObject& GameManager::KitReticle() {
+  Ref<RovaDefaultHUD> hud = RovaCore::Instance()->HUDContainer->GetComponent<RovaDefaultHUD>();
+  return *hud->RectileObject;
+}
+
+Routine GameManager::DisablePlayerIcon() {
+  co_await WaitSeconds{kReticleDelay};
+  KitReticle().SetActive(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task acceptance and the drone cutscene.
+
+void GameManager::Dai_Accept() {
+  toggleOfficeComputer_OFF();
+  AcceptTask(ProgressKeys::StoredLevel());
+}
+
+void GameManager::AcceptTask(int level) {
+  switch (level) {
+    case 0:
+      FootSetp1->SetActive(false);
+      FootSetp2->SetActive(true);
+      break;
+    case 1:
+      PickMedicalBox->SetActive(true);
+      FootSetp1Level2->SetActive(false);
+      FootSetp2Level2->SetActive(true);
+      MedicalBox->SetActive(true);
+      Invoke("DroneCutScenePlay", kDroneCutSceneDelay, &GameManager::DroneCutScenePlay);
+      break;
+    case 2:
+      FootSetp1Level3->SetActive(false);
+      FootSetp2Level3->SetActive(true);
+      break;
+    case 3:
+      PickFood->SetActive(true);
+      FootSetp1Level4->SetActive(false);
+      FootSetp2Level4->SetActive(true);
+      FoodBox->SetActive(true);
+      Invoke("DroneCutScenePlay", kDroneCutSceneDelay, &GameManager::DroneCutScenePlay);
+      break;
+    default: break;  // levels without a task set-up only undock
+  }
+}
+
+void GameManager::DroneCutScenePlay() { DroneCutScene->SetActive(true); }
+
+void GameManager::DroneCutSceneOff() { DroneCutScene->SetActive(false); }
+
+// ---------------------------------------------------------------------------------------------
+// Hand-over moves.
+
+void GameManager::Transform_Location() {
+  Ref<Collider>(InjuredDog->GetComponent<Collider>())->SetEnabled(false);
+  Ref<Collider>(Bello_Cat_2->GetComponent<Collider>())->SetEnabled(false);
+  Invoke("sec", kHandOverDelay, &GameManager::sec);
+}
+
+void GameManager::sec() {
+  if (no == 2) {
+    Bello_Cat_2->transform().SetPosition(kHospitalDropPoint);
+    return;
+  }
+  InjuredDog->transform().SetPosition(kHospitalDropPoint);
+  Vaccine->SetActive(true);
+}
+
+void GameManager::Transform_Van_Postion() { Invoke("Van", kHandOverDelay, &GameManager::Van); }
+
+void GameManager::Van() {
+  Level_6_Luna_Cat->transform().SetPosition(kVanHandOverPoint);
+  Level_10_Bella_Cat->transform().SetPosition(kVanHandOverPoint);
+  Invoke("Complete", kVanCompleteDelay, &GameManager::Complete);
+}
+
+void GameManager::DogAnimationChanger() {
+  Ref<Animation>(PlayerDog->GetComponent<Animation>())->Play("Simple Idle");
+}
+
+// ---------------------------------------------------------------------------------------------
+// End-of-level buttons and pause.
+
+void GameManager::Next() {
+  const int level = ProgressKeys::StoredLevel();
+  if (const auto next = ProgressKeys::LevelAfter(level)) {
+    Prefs().SetInt(ProgressKeys::kLevels, *next);
+    LoadingManager::instance->LoadScene(std::string(SceneNames::kGameplay));
+  } else {
+    LoadingManager::instance->LoadScene(std::string(SceneNames::kMainMenu));
+  }
+  AdsManager::instance->_ShowInterstitialAd();
+}
+
+void GameManager::Restart_Btn() {
+  LoadingManager::instance->LoadScene(std::string(SceneNames::kGameplay));
+  AnalyticsManager::instance->GameAnalyticsEvent("Restart : ", ProgressKeys::StoredLevel());
+  AdsManager::instance->_ShowInterstitialAd();
+}
+
+void GameManager::MainMenu_Btn() {
+  AdsManager::instance->_ShowVideoAd();
+  LoadingManager::instance->LoadScene(std::string(SceneNames::kMainMenu));
+  AnalyticsManager::instance->GameAnalyticsEvent("Home : ", ProgressKeys::StoredLevel());
+}
+
+void GameManager::Pause_Btn() {
+  Time::timeScale = 0.0;
+  AudioListener::pause = true;
+}
+
+void GameManager::Resume_Btn() {
+  Time::timeScale = 1.0;
+  AudioListener::pause = false;
+  AdsManager::instance->_ShowInterstitialAd();
+}
+
+}  // namespace shelter

@@ -1,0 +1,70 @@
+#include "interaction/RovaDefaultHUD.h"
+
+#include "engine/ui/RectTransform.h"
+#include "flow/GameManager.h"
+#include "interaction/RovaInteractableAudioDiaryScript.h"
+#include "interaction/RovaInteractableJournalScript.h"
+#include "interaction/RovaInteractionManagerScript.h"
+
+namespace shelter {
+
+void RovaDefaultHUD::Awake() {
+  if (!reticleImage && RectileObject) reticleImage = RectileObject->GetComponent<Image>();
+  ShowReticleLook(false);
+}
+
+void RovaDefaultHUD::Update() {
+  const RovaInteractionManagerScript* manager = RovaInteractionManagerScript::Instance().get();
+  const bool wanted = manager != nullptr && manager->CanInteractNow();
+  if (wanted && !reticleActive_) ActivateReticle();
+  if (!wanted && reticleActive_) DeactivateReticle();
+  if (hintText) hintText->text = manager != nullptr ? manager->CurrentHint() : "";
+  ShowJournalAndDiary();
+}
+
+void RovaDefaultHUD::ActivateReticle() {
+  if (GameManager::instance) GameManager::instance->interactionButton->SetActive(true);
+  reticleActive_ = true;
+  ShowReticleLook(true);
+}
+
+void RovaDefaultHUD::DeactivateReticle() {
+  if (GameManager::instance) GameManager::instance->interactionButton->SetActive(false);
+  reticleActive_ = false;
+  ShowReticleLook(false);
+}
+
+void RovaDefaultHUD::ShowReticleLook(bool active) {
+  Image* image = reticleImage.get();
+  if (image == nullptr) return;
+  image->color = active ? activeReticleColor : restingReticleColor;
+  if (auto* rect = RectTransform::Of(&image->transform())) {
+    rect->sizeDelta = active ? activeReticleSize : restingReticleSize;
+  }
+}
+
+void RovaDefaultHUD::ShowJournalAndDiary() {
+  const RovaInteractionManagerScript* manager = RovaInteractionManagerScript::Instance().get();
+  const RovaInteractableJournalScript* journal =
+      manager != nullptr ? manager->openJournal() : nullptr;
+  if (journalPanel && journalPanel->activeSelf() != (journal != nullptr)) {
+    journalPanel->SetActive(journal != nullptr);
+  }
+  if (journal != nullptr) {
+    if (journalTitleText) journalTitleText->text = journal->journalTitle;
+    if (journalBodyText) journalBodyText->text = journal->CurrentPageText();
+    if (journalPageText) {
+      const int pages = static_cast<int>(journal->journalPages.size());
+      journalPageText->text =
+          pages > 1 ? std::to_string(journal->currentPage() + 1) + " / " + std::to_string(pages)
+                    : "";
+    }
+  }
+  if (audioDiaryText) {
+    const RovaInteractableAudioDiaryScript* diary =
+        manager != nullptr ? manager->playingAudioDiary() : nullptr;
+    audioDiaryText->text = diary != nullptr ? "Playing: " + diary->diaryTitle : "";
+  }
+}
+
+}  // namespace shelter

@@ -1,0 +1,52 @@
+// RovaDefaultHUD: the kit's heads-up display - the aiming reticle, the hint for what the player
+// looks at, the open journal and the playing audio diary.
+//
+// Who calls it: the engine (Update); the gameplay director and the office computer show and
+// hide `RectileObject` (found through RovaCore's HUDContainer).
+// Depends on: RovaInteractionManagerScript (what can be done now), GameManager (its on-screen
+// interaction button), engine UI (Image, Text).
+// Never: shows or hides RectileObject itself - that is the game's; the HUD only switches the
+// reticle between its resting and its active look.
+// Design decision: the reticle is activated when the interact input would do something, and
+// each activation first shows the director's interaction button and each deactivation first
+// hides it, from this Update; so on a phone the button appears exactly while there is
+// something to use, and the transitions happen once, not every frame.
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace shelter {
+
+class RovaDefaultHUD : public Component {
+ public:
+  Ref<GameObject> RectileObject;  // the aiming reticle (the game hides and shows it)
+  Ref<Image> reticleImage;        // its picture; on RectileObject when empty
+  Ref<Text> hintText;
+  Ref<GameObject> journalPanel;
+  Ref<Text> journalTitleText;
+  Ref<Text> journalBodyText;
+  Ref<Text> journalPageText;
+  Ref<Text> audioDiaryText;
+
+  Vector2 restingReticleSize{14.0f, 14.0f};
+  Vector2 activeReticleSize{34.0f, 34.0f};
+  Color restingReticleColor{1.0f, 1.0f, 1.0f, 0.7f};
+  Color activeReticleColor{1.0f, 0.85f, 0.2f, 1.0f};
+
+  void Awake() override;
+  void Update() override;
+
+  bool isReticleActive() const { return reticleActive_; }
+
+ private:
+  void ActivateReticle();
+  void DeactivateReticle();
+  void ShowReticleLook(bool active);
+  void ShowJournalAndDiary();
+
+  bool reticleActive_ = false;
+};
+
+}  // namespace shelter

@@ -1,0 +1,122 @@
+#include "interaction/RovaMenuManager.h"
+
+#include <algorithm>
+
+#include "interaction/RovaInputManager.h"
+#include "interaction/RovaInteractionManagerScript.h"
+#include "interaction/RovaInventoryManagerScript.h"
+
+namespace shelter {
+namespace {
+
+constexpr const char* kTabTitles[] = {"Inventory", "Notes", "Game"};
+
+}  // namespace
+
+void RovaMenuManager::Awake() {
+  _instance = this;
+  if (menuPanel) menuPanel->SetActive(false);
+}
+
+void RovaMenuManager::Open() {
+  open_ = true;
+  page_ = 0;
+  if (menuPanel) menuPanel->SetActive(true);
+  Refresh();
+}
+
+void RovaMenuManager::Close() {
+  open_ = false;
+  if (menuPanel) menuPanel->SetActive(false);
+}
+
+void RovaMenuManager::Update() {
+  RovaInputManager* input = RovaInputManager::Instance().get();
+  if (!open_ || input == nullptr) return;
+  if (input->GetButtonDown(eRovaInput::MENU_PREVIOUS_TAB)) NextTab(-1);
+  if (input->GetButtonDown(eRovaInput::MENU_NEXT_TAB)) NextTab(+1);
+  if (input->GetButtonDown(eRovaInput::MENU_PREVIOUS_PAGE)) NextPage(-1);
+  if (input->GetButtonDown(eRovaInput::MENU_NEXT_PAGE)) NextPage(+1);
+  Refresh();  // the counts may change while the menu is open
+}
+
+void RovaMenuManager::SelectTab(eMenuTab tab) {
+  tab_ = tab;
+  page_ = 0;
+  Refresh();
+}
+
+void RovaMenuManager::NextTab(int step) {
+  const int next = ((static_cast<int>(tab_) + step) % kTabCount + kTabCount) % kTabCount;
+  SelectTab(static_cast<eMenuTab>(next));
+}
+
+void RovaMenuManager::NextPage(int step) {
+  const int lines = static_cast<int>(TabLines(tab_).size());
+  const int per = std::max(1, linesPerPage);
+  const int pages = std::max(1, (lines + per - 1) / per);
+  page_ = std::clamp(page_ + step, 0, pages - 1);
+  Refresh();
+}
+
+void RovaMenuManager::Resume() {
+  if (auto manager = RovaInteractionManagerScript::Instance()) {
+    manager->CloseMenu();
+  } else {
+    Close();
+  }
+}
+
+std::vector<std::string> RovaMenuManager::TabLines(eMenuTab tab) const {
+  std::vector<std::string> lines;
+  const RovaInventoryManagerScript* inventory = RovaInventoryManagerScript::Instance().get();
+  switch (tab) {
+    case eMenuTab::INVENTORY:
+      for (int k = 0; inventory != nullptr && k < RovaInventoryManagerScript::kItemKinds; ++k) {
+        const auto kind = static_cast<eInventoryItems>(k);
+        if (const int count = inventory->GetCount(kind); count > 0) {
+          lines.push_back(std::string(RovaInventoryManagerScript::DisplayName(kind)) + "  x" +
+                          std::to_string(count));
+        }
+      }
+      if (lines.empty()) lines.emplace_back("Nothing stored yet");
+      break;
+    case eMenuTab::NOTES:
+      if (inventory != nullptr) {
+        for (const auto& note : inventory->notes()) {
+          lines.push_back(note.title.empty() ? note.text : note.title + ": " + note.text);
+        }
+      }
+      if (lines.empty()) lines.emplace_back("No notes yet");
+      break;
+    case eMenuTab::GAME:
+      lines = {"Walk with the stick, look by dragging the screen",
+               "Interact: pick up, put down, open, sit",
+               "Store: put food, water and tools in the inventory",
+               "Close: stand up from a seat, put a letter away"};
+      break;
+  }
+  return lines;
+}
+
+void RovaMenuManager::Refresh() {
+  const std::vector<std::string> lines = TabLines(tab_);
+  const int per = std::max(1, linesPerPage);
+  const int pages = std::max(1, (static_cast<int>(lines.size()) + per - 1) / per);
+  page_ = std::clamp(page_, 0, pages - 1);
+  if (tabTitleText) tabTitleText->text = kTabTitles[static_cast<int>(tab_)];
+  if (contentText) {
+    std::string shown;
+    const auto first = static_cast<std::size_t>(page_ * per);
+    for (std::size_t i = first; i < lines.size() && i < first + static_cast<std::size_t>(per);
+         ++i) {
+      shown += (shown.empty() ? "" : "\n") + lines[i];
+    }
+    contentText->text = shown;
+  }
+  if (pageText) {
+    pageText->text = pages > 1 ? std::to_string(page_ + 1) + " / " + std::to_string(pages) : "";
+  }
+}
+
+}  // namespace shelter

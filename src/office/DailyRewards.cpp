@@ -1,0 +1,148 @@
+#include "office/DailyRewards.h"
+
+#include "flow/ProgressKeys.h"
+#include "office/CustomRewardMethods.h"
+#include "office/DailyRewardButton.h"
+#include "platform/Clock.h"
+#include "platform/Culture.h"
+
+namespace shelter {
+
+namespace {
+
+constexpr std::string_view kClaimDate = ProgressKeys::kRewardClaimDatetime;
+constexpr std::string_view kNextRewardDate = ProgressKeys::kNextRewardDatetime;
+constexpr std::string_view kNextIndex = ProgressKeys::kNextRewardIndex;
+
+}  // namespace
+
+void DailyRewards::OnEnable() { instance = this; }
+
+void DailyRewards::Start() { Initialize(); }
+
+void DailyRewards::Update() { ScheduleTime(); }
+
+void DailyRewards::Initialize() {
+  if (!Prefs().GetString(kNextRewardDate).empty()) {
+    if (const auto next = StoredDate(kNextRewardDate, nextRewardDate_)) {
+      NextRewardTime = *next;
+      nextRewardTimeKnown_ = true;
+    }
+  }
+  nextRewardIndex = Prefs().GetInt(kNextIndex);
+  const int days = static_cast<int>(rewardsButton.size());
+  if (days > 0 && (nextRewardIndex < 0 || nextRewardIndex >= days)) {
+    platform::Log::Warningf("DailyRewards: stored day {} is not one of the {} days; day 1 is next",
+                            nextRewardIndex, days);
+    nextRewardIndex = 0;
+  }
+  if (Prefs().GetString(kClaimDate).empty()) isRewardReady = true;
+  StopAllRoutines();
+  StartRoutine(CheckForRewards());  // its first check runs now
+  UpdateRewardUI();
+}
+
+void DailyRewards::ScheduleTime() {
+  if (Prefs().GetString(kNextRewardDate).empty() || !nextRewardTimeKnown_) return;
+  timecounter = platform::Culture::FormatSpan(NextRewardTime - Clock().Now());
+  Timer->text = "Next Reward: " + timecounter;
+}
+
+void DailyRewards::OpenDailyRewards() { rewardsCanvas->SetActive(true); }
+
+void DailyRewards::CloseDailyRewards() { rewardsCanvas->SetActive(false); }
+
+Routine DailyRewards::CheckForRewards() {
+  while (true) {
+    const std::optional<platform::LocalDateTime> claimed =
+        Prefs().HasKey(kClaimDate) ? StoredDate(kClaimDate, claimDate_) : std::nullopt;
+    if (claimed) {
+      // A clock set back behind the claim gives a negative time: not ready.
+      elapsedHours = (Clock().Now() - *claimed).TotalHours();
+      if (elapsedHours < nextRewardDelay) {
+        DeactivateReward();
+      } else {
+        ActivateReward();
+      }
+    } else {
+      ActivateReward();
+    }
+    co_await WaitSeconds{checkForRewardDelay};
+  }
+}
+
+void DailyRewards::ActivateReward() {
+  isRewardReady = true;
+  UpdateRewardUI();
+  remainingTimeObject->SetActive(false);
+  claimButton->SetActive(true);
+  OpenDailyRewards();
+}
+
+void DailyRewards::DeactivateReward() {
+  isRewardReady = false;
+  UpdateRewardUI();
+  remainingTimeObject->SetActive(true);
+  claimButton->SetActive(false);
+}
+
+void DailyRewards::UpdateRewardUI() {
+  for (std::size_t i = 0; i < rewardsButton.size(); ++i) {
+    Button& button = *rewardsButton[i];
+    const bool ready = static_cast<int>(i) == nextRewardIndex && isRewardReady;
+    button.interactable = ready;
+    TintDay(button, ready ? button.colors.normalColor : button.colors.disabledColor);
+  }
+}
+
+void DailyRewards::ClaimReward() {
+  const platform::LocalDateTime now = Clock().Now();
+  Prefs().SetString(kClaimDate, Culture().FormatGeneral(now));
+  Prefs().SetString(kNextRewardDate,
+                    Culture().FormatGeneral(now + platform::TimeSpan::FromDays(1)));
+  if (const auto next = StoredDate(kNextRewardDate, nextRewardDate_)) {
+    NextRewardTime = *next;
+    nextRewardTimeKnown_ = true;
+  }
+
+  Button& day = *At(rewardsButton, nextRewardIndex);
+  day.interactable = false;
+  TintDay(day, day.colors.disabledColor);
+  switch (Ref<DailyRewardButton>(day.GetComponent<DailyRewardButton>())->_reward) {
+    case DailyRewardButton::RewardKind::Cash: rewardMethods->GiveCashReward(); break;
+    case DailyRewardButton::RewardKind::Diamond: rewardMethods->GiveDiamondReward(); break;
+    case DailyRewardButton::RewardKind::Special: break;  // a special day grants nothing
+  }
+
+  const int lastIndex = static_cast<int>(rewardsButton.size()) - 1;
+  nextRewardIndex = nextRewardIndex < lastIndex ? nextRewardIndex + 1 : 0;
+  Prefs().SetInt(kNextIndex, nextRewardIndex);
+  isRewardReady = false;
+  DeactivateReward();
+}
+
+std::optional<platform::LocalDateTime> DailyRewards::StoredDate(std::string_view key,
+                                                                ParsedDate& cache) {
+  const std::string text = Prefs().GetString(key);
+  if (text.empty()) return std::nullopt;
+  if (text != cache.text) {
+    cache.text = text;
+    cache.value = Culture().ParseGeneral(text);
+    if (!cache.value) {
+      platform::Log::Warningf(
+          "DailyRewards: the stored date \"{}\" under \"{}\" is not a date of culture {}; "
+          "it counts as absent",
+          text, key, Culture().name());
+    }
+  }
+  return cache.value;
+}
+
+void DailyRewards::TintDay(const Button& button, const Color& tint) {
+  Ref<DailyRewardButton> day = button.GetComponent<DailyRewardButton>();
+  day->rewardIcon->color = tint;
+  day->rewardText->color = tint;
+  day->dayText->color = tint;
+}
+
+}  // namespace shelter
