@@ -1,6 +1,7 @@
 #include "interaction/RovaInteractablePickupScript.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "interaction/RovaInteractionManagerScript.h"
 
 #if __has_include("animals/Animal_Physics.h")
@@ -85,6 +86,12 @@ void RovaInteractablePickupScript::MakeCollidersTriggers() {
     colliderStates_.push_back({collider, collider->isTrigger});
     collider->isTrigger = true;
   }
+  pausedAgents_.clear();
+  for (NavMeshAgent* agent : gameObject().GetComponentsInChildren<NavMeshAgent>(true)) {
+    if (!agent->enabled()) continue;
+    pausedAgents_.emplace_back(agent);
+    agent->SetEnabled(false);
+  }
 }
 
 void RovaInteractablePickupScript::RestoreColliders() {
@@ -94,6 +101,10 @@ void RovaInteractablePickupScript::RestoreColliders() {
   // The object's own shape is solid once it lies at its place, whatever it was before.
   for (Collider* own : gameObject().GetComponents<Collider>()) own->isTrigger = false;
   colliderStates_.clear();
+  for (const Ref<NavMeshAgent>& agent : pausedAgents_) {
+    if (NavMeshAgent* paused = agent.get()) paused->SetEnabled(true);
+  }
+  pausedAgents_.clear();
 }
 
 std::string RovaInteractablePickupScript::HintText() const {

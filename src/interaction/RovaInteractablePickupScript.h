@@ -20,6 +20,10 @@
 #include "engine/physics/Collider.h"
 #include "interaction/RovaInteractableScript.h"
 
+namespace engine {
+class NavMeshAgent;
+}
+
 namespace shelter {
 
 // When an event of a pickup fires.
@@ -49,8 +53,9 @@ class RovaInteractablePickupScript : public RovaInteractableScript {
   void PickUpAnimalAnimation();
   void PutBackAnimalAnimation();
 
-  // Collider hand-over for the interaction manager: all triggers in the hand, the flags they
-  // had before when put down.
+  // Hand-over for the interaction manager: in the hand every collider is a trigger and every
+  // navigation agent is off (an enabled agent would pull a carried animal back onto the floor);
+  // put down, both are as they were before.
   void MakeCollidersTriggers();
   void RestoreColliders();
 
@@ -67,6 +72,7 @@ class RovaInteractablePickupScript : public RovaInteractableScript {
   Routine adjustTransformsOfAnimal();
 
   std::vector<ColliderState> colliderStates_;
+  std::vector<Ref<NavMeshAgent>> pausedAgents_;
   int pickUpsFired_ = 0;
   int putBacksFired_ = 0;
 };

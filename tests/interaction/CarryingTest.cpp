@@ -7,6 +7,7 @@
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "flow/GameManager.h"
 #include "interaction/AnimationState.h"
 #include "interaction/DemoIdolScript.h"
@@ -78,6 +79,24 @@ TEST_F(CarryingTest, PickingUpPutsTheObjectInTheHandAsAKinematicTrigger) {
   EXPECT_FALSE(manager().currentInteractableObject);
   EXPECT_FALSE(manager().cameraZoomedIn);
   EXPECT_FALSE(box.isHighlighted());
+}
+
+TEST_F(CarryingTest, ACarriedAnimalsNavigationAgentRestsUntilItIsPutDown) {
+  Face(0.0f);
+  RovaInteractablePickupScript& dog = Pickup("Dog 2", Ahead(1.5f));
+  auto& agent = dog.gameObject().AddComponent<engine::NavMeshAgent>();
+  GameObject& madeFor = Make("Dog", false);
+  Place("Place", Ahead(1.5f, 90.0f), 2.0f, &madeFor);
+  Step();
+  Tap(eRovaInput::INTERACT);
+  ASSERT_EQ(Held(), &dog.gameObject());
+  EXPECT_FALSE(agent.enabled());  // it would pull the animal out of the hand
+
+  Face(90.0f);
+  Step();
+  Tap(eRovaInput::INTERACT);
+  ASSERT_EQ(Held(), nullptr);
+  EXPECT_TRUE(agent.enabled());
 }
 
 TEST_F(CarryingTest, PuttingBackOnlyAtAFittingPlaceWithinItsDistance) {
