@@ -9,6 +9,7 @@
 // indirection from a component to its Bullet object.
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <array>
@@ -23,6 +24,7 @@ namespace engine {
 
 class CharacterMover;
 class Collider;
+class Transform;
 
 namespace detail {
 
@@ -48,6 +50,8 @@ struct ColliderRecord {
   std::size_t index = 0;            // in PhysicsWorld::colliders_
   Rigidbody* owner = nullptr;       // the body it moves with, if any
   BodyRecord* body = nullptr;       // set when it is a child shape of owner's compound
+  // The collider's own transform, read every step.
+  const Transform* transform = nullptr;
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // own object: static, trigger or mover
   // What Bullet was last given, to notice changes.
@@ -91,7 +95,14 @@ class IgnoringDispatcher : public btCollisionDispatcher {
 };
 
 struct PhysicsBackend {
+  PhysicsBackend();
+
   btDefaultCollisionConfiguration configuration;
+  // Closed-form sphere-box contacts (balls and round animals on floors and against walls);
+  // Bullet's default sends these through the general convex solver, several times dearer.
+  // Declared before the dispatcher that points at them.
+  btSphereBoxCollisionAlgorithm::CreateFunc sphereBox;
+  btSphereBoxCollisionAlgorithm::CreateFunc boxSphere;
   IgnoringDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -31,6 +31,12 @@ bool IgnoringDispatcher::needsResponse(const btCollisionObject* a, const btColli
   return btCollisionDispatcher::needsResponse(a, b) && (ignoredObjects.empty() || !Ignored(a, b));
 }
 
+PhysicsBackend::PhysicsBackend() {
+  boxSphere.m_swapped = true;
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+}
+
 }  // namespace detail
 
 namespace {
@@ -76,6 +82,9 @@ PhysicsWorld::PhysicsWorld() : backend_(std::make_unique<detail::PhysicsBackend>
   // Statics and triggers are placed by hand when they move; only bodies need their boxes
   // refreshed every step.
   backend_->world.setForceUpdateAllAabbs(false);
+  // Six solver passes, the count game engines commonly settle on, keep resting contacts
+  // (crates, bowls, animals on floors) steady; Bullet's default ten cost 40 % more per contact.
+  backend_->world.getSolverInfo().m_numIterations = 6;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -122,6 +131,7 @@ void PhysicsWorld::Register(Collider& collider) {
   auto record = std::make_unique<ColliderRecord>();
   record->collider = &collider;
   record->mover = dynamic_cast<CharacterMover*>(&collider);
+  record->transform = &collider.transform();
   record->index = colliders_.size();
   collider.system_ = this;
   collider.entry_ = static_cast<int>(record->index);
@@ -165,6 +175,9 @@ void PhysicsWorld::Register(Rigidbody& rigidbody) {
   record->body = std::make_unique<btRigidBody>(info);
   record->body->setUserPointer(record.get());
   record->body->setUserIndex(detail::kBodyObject);
+  // Gyroscopic torque only matters for fast-spinning lopsided bodies; a shelter has none, and
+  // it costs an inertia solve per body per step.
+  record->body->setFlags(record->body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
   rigidbody.system_ = this;
   rigidbody.record_ = record.get();
   bodies_.push_back(std::move(record));
@@ -459,11 +472,12 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     Attach(record);
     return;
   }
-  const Pose pose = Pose::Of(collider.transform());
+  const Pose pose = Pose::Of(*record.transform);
   const std::array<float, 4> params = collider.ShapeParams();
   const bool reshape = params != record.params || pose.scale != record.pose.scale;
-  const bool moved = pose.position != record.pose.position ||
-                     pose.rotation != record.pose.rotation || collider.center != record.center;
+  const bool recentred = collider.center != record.center;
+  const bool moved =
+      pose.position != record.pose.position || pose.rotation != record.pose.rotation || recentred;
   if (!reshape && !moved) return;
   record.params = params;
   record.center = collider.center;
@@ -482,7 +496,10 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
       return;
     }
     // Moving with its body changes nothing; moving within it (a child object, a new centre)
-    // changes the child's place in the compound.
+    // changes the child's place in the compound. A collider on the body's own object, with
+    // its centre and scale as they were, cannot have moved within it: the common case, and
+    // no need to compare placements.
+    if (!recentred && record.transform == &body.rigidbody->transform()) return;
     const Pose bodyPose = Pose::Of(body.rigidbody->transform());
     const Quaternion inverse = glm::inverse(bodyPose.rotation);
     const Vector3 world = pose.position + pose.rotation * (pose.scale * record.center);
@@ -535,7 +552,7 @@ void PhysicsWorld::WriteBackBodies() {
   // Triggers and movers riding on bodies follow them before the trigger test.
   for (auto& record : colliders_) {
     if (record->object == nullptr || record->owner == nullptr) continue;
-    const Pose pose = Pose::Of(record->collider->transform());
+    const Pose pose = Pose::Of(*record->transform);
     if (pose == record->pose) continue;
     record->pose = pose;
     PlaceOwnObject(*record);
@@ -565,9 +582,13 @@ Collider* PhysicsWorld::ColliderOf(const void* collisionObject, int childIndex) 
 namespace {
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-  explicit OverlapCollector(const btCollisionObject* self) : self(self) {
+  // `mask` picks the broadphase groups worth a narrowphase test; `hits` is the caller's
+  // buffer, kept across steps so the trigger pass allocates nothing once warm.
+  OverlapCollector(const btCollisionObject* self, int mask,
+                   std::vector<std::pair<const btCollisionObject*, int>>& hits)
+      : self(self), hits(hits) {
     m_collisionFilterGroup = detail::kQueryGroup;
-    m_collisionFilterMask = detail::kSolidGroups | detail::kTriggerGroup;
+    m_collisionFilterMask = mask;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return proxy->m_clientObject != self && ContactResultCallback::needsCollision(proxy);
@@ -580,60 +601,86 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     return 0;
   }
   const btCollisionObject* self;
-  std::vector<std::pair<const btCollisionObject*, int>> hits;
+  std::vector<std::pair<const btCollisionObject*, int>>& hits;
 };
 
 }  // namespace
 
+const Collider* PhysicsWorld::FirstHearer(const ColliderRecord& trigger,
+                                          const ColliderRecord& other, const Pair& pair) const {
+  // The trigger hears first; of two triggers, the zone that stays put, and of two riding on
+  // bodies, the one the pair names first.
+  if (!other.trigger) return trigger.collider;
+  const bool triggerMoves = IsMoving(trigger);
+  if (triggerMoves == IsMoving(other)) return pair.first;
+  return triggerMoves ? other.collider : trigger.collider;
+}
+
 void PhysicsWorld::UpdateTriggers() {
-  std::set<Pair> now;
+  std::vector<Visit>& now = overlapping_;
+  now.clear();
   for (auto& record : colliders_) {
     if (!record->trigger || !record->object) continue;
-    OverlapCollector collector(record->object.get());
+    // A zone that does not move can only report things that do: bodies and the mover. Its
+    // pairs with triggers riding on bodies are found by those triggers' own tests, so the
+    // walls and floors it overlaps never reach the (penetration-depth) narrowphase.
+    const bool moving = IsMoving(*record);
+    const int mask = moving ? detail::kSolidGroups | detail::kTriggerGroup
+                            : detail::kBodyGroup | detail::kMoverGroup;
+    triggerHits_.clear();
+    OverlapCollector collector(record->object.get(), mask, triggerHits_);
     backend_->world.contactTest(record->object.get(), collector);
-    for (const auto& [object, child] : collector.hits) {
+    for (const auto& [object, child] : triggerHits_) {
       Collider* other = ColliderOf(object, child);
       if (other == nullptr || other == record->collider) continue;
       const ColliderRecord& otherRecord = RecordOf(*other);
-      if (!IsMoving(*record) && !IsMoving(otherRecord)) continue;
+      if (!moving && !IsMoving(otherRecord)) continue;
       if (record->owner != nullptr && record->owner == otherRecord.owner) continue;
       const Pair pair = MakePair(record->collider, other);
-      if (ignored_.count(pair) > 0) continue;
-      now.insert(pair);
+      if (!ignored_.empty() && ignored_.count(pair) > 0) continue;
+      now.push_back({pair, FirstHearer(*record, otherRecord, pair)});
     }
   }
-  std::vector<Pair> exits;
+  // Sorted by pair like inside_, so both differences are one merge each; a pair of two
+  // triggers is found from both sides with the same first hearer.
+  auto byPair = [](const auto& x, const auto& y) { return x.first < y.first; };
+  std::sort(now.begin(), now.end(), byPair);
+  now.erase(std::unique(now.begin(), now.end(),
+                        [](const Visit& x, const Visit& y) { return x.first == y.first; }),
+            now.end());
+  std::vector<Visit> exits;
   std::set_difference(inside_.begin(), inside_.end(), now.begin(), now.end(),
-                      std::back_inserter(exits));
-  for (const Pair& pair : exits) {
-    if (inside_.erase(pair) > 0) Dispatch(pair, false);
+                      std::back_inserter(exits), byPair);
+  for (const Visit& visit : exits) {
+    if (inside_.erase(visit.first) > 0) Dispatch(visit, false);
   }
-  std::vector<Pair> enters;
+  std::vector<Visit> enters;
   std::set_difference(now.begin(), now.end(), inside_.begin(), inside_.end(),
-                      std::back_inserter(enters));
-  for (const Pair& pair : enters) {
+                      std::back_inserter(enters), byPair);
+  for (const Visit& visit : enters) {
     // An earlier callback may have disabled one of them; it then never entered.
-    if (pair.first->system_ != this || pair.second->system_ != this) continue;
-    if (!inside_.insert(pair).second) continue;
-    Dispatch(pair, true);
+    if (visit.first.first->system_ != this || visit.first.second->system_ != this) continue;
+    if (!inside_.insert(visit).second) continue;
+    Dispatch(visit, true);
   }
 }
 
 void PhysicsWorld::ReportExitsOf(const Collider& collider) {
-  std::vector<Pair> exits;
-  for (const Pair& pair : inside_) {
-    if (pair.first == &collider || pair.second == &collider) exits.push_back(pair);
+  std::vector<Visit> exits;
+  for (const auto& [pair, hearer] : inside_) {
+    if (pair.first == &collider || pair.second == &collider) exits.emplace_back(pair, hearer);
   }
-  for (const Pair& pair : exits) {
-    if (inside_.erase(pair) > 0) Dispatch(pair, false);
+  for (const Visit& visit : exits) {
+    if (inside_.erase(visit.first) > 0) Dispatch(visit, false);
   }
 }
 
-void PhysicsWorld::Dispatch(const Pair& pair, bool enter) {
-  // The trigger's object hears first.
-  auto* a = const_cast<Collider*>(pair.first);
-  auto* b = const_cast<Collider*>(pair.second);
-  if (!a->isTrigger && b->isTrigger) std::swap(a, b);
+void PhysicsWorld::Dispatch(const Visit& visit, bool enter) {
+  // The exit goes out in the order the enter did, even when the zone has stopped being a
+  // trigger since.
+  const auto& [first, second] = visit.first;
+  auto* a = const_cast<Collider*>(visit.second);
+  auto* b = const_cast<Collider*>(first == a ? second : first);
   const std::vector<Component*> toA = TriggerTargets(*a);
   const std::vector<Component*> toB = TriggerTargets(*b);
   auto send = [enter](const std::vector<Component*>& targets, Collider& other) {

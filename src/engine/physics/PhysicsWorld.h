@@ -14,13 +14,16 @@
 // - Triggers: a pair reports when one of the two is a trigger and at least one moves (has a
 //   Rigidbody or is a character mover), like the engines game designers know; two static
 //   zones never report. Trigger colliders are queried with one contact test each per step
-//   rather than taking part in the broadphase pairs; cost: a query per trigger per step, cheap
-//   for the tens of zones a scene has.
+//   rather than taking part in the broadphase pairs; a zone that does not move tests only
+//   bodies and the mover, never the walls it overlaps. Cost: a query per trigger per step,
+//   cheap for the tens of zones a scene has. The trigger's object hears first (of two, the
+//   one that stays put), and an exit goes out in the order its enter did.
 // - Ignored pairs act on Bullet objects: ignoring one collider of a body with several shapes
 //   stops contacts between the whole body and the other; trigger reports and character sweeps
 //   honour the exact pair.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -30,6 +33,7 @@
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/Physics.h"
 
+class btCollisionObject;
 class btCollisionShape;
 class btRigidBody;
 
@@ -105,6 +109,8 @@ class PhysicsWorld : public WorldSystem {
 
  private:
   using Pair = std::pair<const Collider*, const Collider*>;
+  // A trigger pair with the collider whose object hears its reports first.
+  using Visit = std::pair<Pair, const Collider*>;
   static Pair MakePair(const Collider* a, const Collider* b);
 
   detail::ColliderRecord& RecordOf(const Collider& collider) const;
@@ -122,8 +128,10 @@ class PhysicsWorld : public WorldSystem {
   void SyncBody(detail::BodyRecord& body);
   void WriteBackBodies();
   void UpdateTriggers();
+  const Collider* FirstHearer(const detail::ColliderRecord& trigger,
+                              const detail::ColliderRecord& other, const Pair& pair) const;
   void ReportExitsOf(const Collider& collider);
-  void Dispatch(const Pair& pair, bool enter);
+  void Dispatch(const Visit& visit, bool enter);
   bool IsMoving(const detail::ColliderRecord& record) const;
 
   std::unique_ptr<detail::PhysicsBackend> backend_;
@@ -131,7 +139,11 @@ class PhysicsWorld : public WorldSystem {
   std::vector<std::unique_ptr<detail::BodyRecord>> bodies_;
   std::set<Pair> ignored_;
   std::vector<Collider*> fresh_;  // registered since the last step
-  std::set<Pair> inside_;  // trigger pairs whose enter was reported and exit not yet
+  // Trigger pairs whose enter was reported and exit not yet, with their first hearer.
+  std::map<Pair, const Collider*> inside_;
+  // Scratch of the trigger pass, kept to spare per-step allocations.
+  std::vector<Visit> overlapping_;
+  std::vector<std::pair<const btCollisionObject*, int>> triggerHits_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
 };
 

@@ -132,6 +132,43 @@ TEST_F(TriggerFixture, ObjectsOfOneBodyDoNotTriggerEachOther) {
   EXPECT_EQ(events, (Events{"Car.enter(Pick)", "Car.enter(Pick)", "Sensor.enter(Pick)"}));
 }
 
+TEST_F(TriggerFixture, TheZoneHearsFirstWhicheverWasCreatedFirst) {
+  // Ends that leave no trigger or two triggers in the pair: the zone still hears first.
+  struct Case {
+    const char* name;
+    bool visitorFirst;
+    bool visitorIsTrigger;  // else the zone stops being a trigger while the visitor is inside
+  };
+  Events events;
+  for (const Case c :
+       {Case{"ZoneFirstSolidVisitor", false, false}, Case{"VisitorFirstSolidVisitor", true, false},
+        Case{"ZoneFirstTriggerVisitor", false, true},
+        Case{"VisitorFirstTriggerVisitor", true, true}}) {
+    SCOPED_TRACE(c.name);
+    world = std::make_unique<engine::World>();
+    events.clear();
+    engine::Rigidbody* visitor = nullptr;
+    auto makeVisitor = [&] {
+      visitor = &BodyBox("Visitor", {6, 0, 0}, {1, 1, 1}, true);
+      visitor->GetComponent<engine::BoxCollider>()->isTrigger = c.visitorIsTrigger;
+      visitor->gameObject().AddComponent<TriggerProbe>(events);
+    };
+    if (c.visitorFirst) makeVisitor();
+    engine::BoxCollider& zone = StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    zone.gameObject().AddComponent<TriggerProbe>(events);
+    if (!c.visitorFirst) makeVisitor();
+    visitor->transform().localPosition = {0, 0, 0};
+    StepSeconds(0.1);
+    if (c.visitorIsTrigger) {
+      visitor->transform().localPosition = {6, 0, 0};
+    } else {
+      zone.isTrigger = false;
+    }
+    StepSeconds(0.1);
+    EXPECT_EQ(events, EnterThenExit());
+  }
+}
+
 TEST_F(TriggerFixture, ExitHandlerThatDisablesAnotherVisitorReportsItsExitOnce) {
   // Game code reacting to one report changes the scene under the next one.
   Events events;
