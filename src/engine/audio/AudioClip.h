@@ -9,8 +9,12 @@
 // twice the memory of 16-bit samples.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -24,12 +28,20 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Create(std::string name, int frequency, int channels,
                                            std::vector<float> data);
 
+  // A clip whose samples a worker thread makes (a generated tune, tens of milliseconds): until
+  // they are there it is not ready, has no samples and plays as silence holding its place.
+  // Destroying the clip asks the worker to stop and waits for it, so quitting early is quick.
+  using Maker = std::function<std::vector<float>(std::stop_token)>;
+  static std::shared_ptr<AudioClip> CreateAsync(std::string name, int frequency, int channels,
+                                                Maker make);
+  bool ready() const { return ready_.load(std::memory_order_acquire); }
+
   const std::string& name() const { return name_; }
   int frequency() const { return frequency_; }  // frames per second
   int channels() const { return channels_; }
-  int samples() const { return frames_; }  // frames: samples per channel
-  double length() const { return frequency_ > 0 ? double(frames_) / frequency_ : 0.0; }
-  const std::vector<float>& data() const { return data_; }
+  int samples() const { return ready() ? frames_ : 0; }  // frames: samples per channel
+  double length() const { return frequency_ > 0 ? double(samples()) / frequency_ : 0.0; }
+  const std::vector<float>& data() const;
 
   // One channel of one frame; a mono clip gives its sample for either channel.
   float Sample(int frame, int channel) const {
@@ -37,11 +49,15 @@ class AudioClip {
   }
 
  private:
+  void Assign(int frequency, int channels, std::vector<float> data);
+
   std::string name_;
   int frequency_ = 0;
   int channels_ = 1;
   int frames_ = 0;
   std::vector<float> data_;
+  std::atomic<bool> ready_{false};
+  std::jthread maker_;  // last: joined before the samples it writes are destroyed
 };
 
 }  // namespace engine

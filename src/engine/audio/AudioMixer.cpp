@@ -78,6 +78,7 @@ void AudioMixer::CollectInput() {
 void AudioMixer::MixVoice(Voice& voice, int frames) {
   const AudioClip& clip = *voice.clip;
   const AudioSource& source = *voice.source;
+  if (!clip.ready()) return;  // still being made: silent, and it starts from its beginning
   const std::int64_t length = clip.samples();
   if (length == 0) {
     voice.ended = true;

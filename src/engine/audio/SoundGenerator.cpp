@@ -184,9 +184,10 @@ std::vector<float> RenderNote(const Note& note, double secondsPerBeat, Noise& no
 // Adds every note into the loop; samples past its end wrap round into its start. Notes that
 // sound alike (the chords and bass of the repeated bars, every drum hit) are rendered once.
 void RenderNotes(std::vector<float>& loop, const std::vector<Note>& notes, double secondsPerBeat,
-                 Noise& noise) {
+                 Noise& noise, std::stop_token stop) {
   std::map<std::tuple<Instrument, int, double>, std::vector<float>> rendered;
   for (const Note& note : notes) {
+    if (stop.stop_requested()) return;
     const auto key = std::make_tuple(note.instrument, note.midi, note.beats);
     auto it = rendered.find(key);
     // Hats are noise: each hit is its own, so none is kept.
@@ -210,7 +211,7 @@ struct TuneRecipe {
   std::uint32_t seed;
 };
 
-std::shared_ptr<AudioClip> Tune(const TuneRecipe& recipe) {
+std::shared_ptr<AudioClip> Tune(const TuneRecipe& recipe, std::stop_token stop) {
   constexpr int kBars = 8;
   const double secondsPerBeat = 60.0 / recipe.bpm;
   std::vector<float> loop = Silence(kBars * 4 * secondsPerBeat);
@@ -243,7 +244,7 @@ std::shared_ptr<AudioClip> Tune(const TuneRecipe& recipe) {
       at += beats;
     }
   }
-  RenderNotes(loop, notes, secondsPerBeat, noise);
+  RenderNotes(loop, notes, secondsPerBeat, noise, stop);
   return Make(recipe.name, std::move(loop), 0.5f);
 }
 
@@ -349,34 +350,37 @@ std::shared_ptr<AudioClip> SoundGenerator::HairDryer() {
   return Make(kHairDryer, std::move(out), 0.5f);
 }
 
-std::shared_ptr<AudioClip> SoundGenerator::TuneMorning() {
+std::shared_ptr<AudioClip> SoundGenerator::TuneMorning(std::stop_token stop) {
   // C, G, A minor, F at a walking pace.
   return Tune({kTuneMorning,
                112.0,
                {{{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {53, 57, 60}}},
                {1.0, 0.5, 0.5, 1.0, 1.0, 0.0},
                5,
-               101});
+               101},
+              stop);
 }
 
-std::shared_ptr<AudioClip> SoundGenerator::TunePlaytime() {
+std::shared_ptr<AudioClip> SoundGenerator::TunePlaytime(std::stop_token stop) {
   // F, D minor, B flat, C, brisk.
   return Tune({kTunePlaytime,
                126.0,
                {{{53, 57, 60}, {50, 53, 57}, {58, 62, 65}, {60, 64, 67}}},
                {0.5, 0.5, 1.0, 0.5, 0.5, 1.0},
                6,
-               202});
+               202},
+              stop);
 }
 
-std::shared_ptr<AudioClip> SoundGenerator::TuneEvening() {
+std::shared_ptr<AudioClip> SoundGenerator::TuneEvening(std::stop_token stop) {
   // A minor, F, C, G, slow.
   return Tune({kTuneEvening,
                92.0,
                {{{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}},
                {1.5, 0.5, 1.0, 1.0, 0.0, 0.0},
                4,
-               303});
+               303},
+              stop);
 }
 
 std::vector<std::shared_ptr<AudioClip>> SoundGenerator::All() {

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -41,9 +42,11 @@ class SoundGenerator {
   static std::shared_ptr<AudioClip> PutBack();
   static std::shared_ptr<AudioClip> WaterSplash();
   static std::shared_ptr<AudioClip> HairDryer();
-  static std::shared_ptr<AudioClip> TuneMorning();
-  static std::shared_ptr<AudioClip> TunePlaytime();
-  static std::shared_ptr<AudioClip> TuneEvening();
+  // A tune takes milliseconds to make; a requested stop ends the making early (the clip is
+  // then incomplete and is thrown away by the caller).
+  static std::shared_ptr<AudioClip> TuneMorning(std::stop_token stop = {});
+  static std::shared_ptr<AudioClip> TunePlaytime(std::stop_token stop = {});
+  static std::shared_ptr<AudioClip> TuneEvening(std::stop_token stop = {});
 
   static std::vector<std::shared_ptr<AudioClip>> All();
   // Makes them all and registers each in Resources under its name.

@@ -2,7 +2,10 @@
 // off exactly (constant levels), and the generated game sounds.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <future>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +87,40 @@ TEST_F(AudioTest, OneShotsLayerOverTheMainClipAtTheSourceVolumeTimesTheirScale) 
   Step();
   EXPECT_FALSE(car.isPlaying());
   EXPECT_EQ(LevelInStep(41), 0.0f);
+}
+
+TEST_F(AudioTest, AClipMadeOnAWorkerPlaysSilentlyFromItsStartUntilItsSamplesAreThere) {
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  auto tune = AudioClip::CreateAsync("Tune", 22050, 1, [released](std::stop_token) {
+    released.wait();
+    return std::vector<float>(22050, 0.25f);
+  });
+  AudioSource& music = MakeSource("Music");
+  music.clip = tune;
+  music.Play();
+  Step(3);
+  EXPECT_FALSE(tune->ready());
+  EXPECT_EQ(tune->samples(), 0);
+  EXPECT_TRUE(music.isPlaying());  // waiting, not ended
+  EXPECT_EQ(LevelInStep(2), 0.0f);
+  release.set_value();
+  while (!tune->ready()) std::this_thread::yield();
+  Step(30);
+  EXPECT_EQ(tune->samples(), 22050);
+  EXPECT_NEAR(LevelInStep(5), 0.25f, 1e-5f);
+  EXPECT_TRUE(music.isPlaying());  // a second long, from its start at step 4
+}
+
+TEST_F(AudioTest, DestroyingAClipStillBeingMadeStopsItsWorker) {
+  std::atomic<bool> stopped{false};
+  auto tune = AudioClip::CreateAsync("Tune", 22050, 1, [&stopped](std::stop_token stop) {
+    while (!stop.stop_requested()) std::this_thread::yield();
+    stopped = true;
+    return std::vector<float>{};
+  });
+  tune.reset();  // joins the worker after asking it to stop
+  EXPECT_TRUE(stopped);
 }
 
 TEST_F(AudioTest, AClipThatDoesNotLoopEndsAfterItsLengthOfRealTime) {
