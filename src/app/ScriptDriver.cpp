@@ -1,17 +1,27 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/vehicle/CarController.h"
+#include "interaction/RovaInputManager.h"
+#include "interaction/eRovaInput.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 
@@ -34,6 +44,54 @@ bool ParseInteger(const std::string& word, long long& value) {
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// How long the player's moves may take, in game seconds, before the command fails.
+constexpr double kMoveTimeOut = 60.0;
+constexpr double kLookTimeOut = 5.0;
+constexpr double kDefaultWalkReach = 1.2;   // metres on the floor plan
+constexpr double kDefaultDriveReach = 3.0;  // metres on the floor plan
+constexpr float kLookTolerance = 1.0f;      // degrees
+constexpr float kTurnRate = 120.0f;         // degrees per second at a full look axis
+
+float Wrap180(float degrees) {
+  degrees = std::fmod(degrees + 180.0f, 360.0f);
+  if (degrees < 0.0f) degrees += 360.0f;
+  return degrees - 180.0f;
+}
+
+// Heading of a direction on the floor plan: 0 north (+z), 90 east (+x), as the game turns.
+float HeadingOf(const engine::Vector3& direction) {
+  return std::atan2(direction.x, direction.z) * 57.29578f;
+}
+
+float FlatDistance(const engine::Vector3& a, const engine::Vector3& b) {
+  return std::hypot(b.x - a.x, b.z - a.z);
+}
+
+// Where a player would look at an object: the middle of what it occupies, else its origin.
+engine::Vector3 AimPoint(const engine::GameObject& object) {
+  for (engine::Collider* collider : object.GetComponents<engine::Collider>()) {
+    if (collider->isActiveAndEnabled()) return collider->WorldBounds().center;
+  }
+  return object.transform().position();
+}
+
+// The axis value that turns `error` degrees in one frame, within the axis' range.
+float TurnAxis(float error, double frameTime) {
+  return std::clamp(error / (kTurnRate * static_cast<float>(frameTime)), -1.0f, 1.0f);
+}
+
+std::string Point(const engine::Vector3& p) {
+  char text[64];
+  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", p.x, p.y, p.z);
+  return text;
+}
+
+std::string Metres(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f m", value);
+  return text;
+}
 
 std::string Join(const std::vector<std::string>& words) {
   std::string line;
@@ -176,6 +234,21 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
     return Tap(words[1], command != "up", command != "down");
   }
   if (command == "expect") return Expect(words);
+  if (command == "press" || command == "release") {
+    if (!arity(1)) return malformed("an input name (interact, examine, zoom, close, ...)");
+    return PressInput(words, command == "press");
+  }
+  if (command == "teleport" || command == "look") {
+    if (!arity(1)) return malformed("an object path");
+    return command == "look" ? Look(words[1]) : Teleport(words[1]);
+  }
+  if (command == "goto" || command == "drive") {
+    double reach = command == "goto" ? kDefaultWalkReach : kDefaultDriveReach;
+    if (!(arity(1) || (arity(2) && ParseNumber(words[2], reach) && reach > 0))) {
+      return malformed("an object path and, optionally, the reach in metres");
+    }
+    return command == "goto" ? Goto(words[1], reach) : Drive(words[1], reach);
+  }
   if (command == "set") {
     long long value = 0;
     if (words.size() != 4 || words[1] != "pref") return malformed("'pref KEY VALUE'");
@@ -239,6 +312,169 @@ ScriptDriver::Failure ScriptDriver::Tap(const std::string& path, bool down, bool
   return {};
 }
 
+ScriptDriver::Failure ScriptDriver::PressInput(const std::vector<std::string>& words,
+                                              bool press) {
+  std::string name = words[1];
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::optional<eRovaInput> input = RovaInputFromName(name);
+  if (!input || IsRovaAxis(*input)) {
+    return {kMalformed, "'" + words[0] + "' takes a button input of the kit, not " + Quoted(words[1])};
+  }
+  engine::Ref<RovaInputManager> manager = RovaInputManager::Instance();
+  // A release always lands (letting go of a button the game has just hidden is fine); a press
+  // needs the controls in use.
+  if (!manager || (press && !manager->gameObject().activeInHierarchy())) {
+    return {kFailed, words[0] + ": the player's controls are not in use (no active input manager)"};
+  }
+  if (press) {
+    manager->PressButton(*input);
+  } else {
+    manager->ReleaseButton(*input);
+  }
+  return {};
+}
+
+namespace {
+
+engine::GameObject* ActivePlayer() {
+  engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+  return player != nullptr && player->activeInHierarchy() ? player : nullptr;
+}
+
+}  // namespace
+
+ScriptDriver::Failure ScriptDriver::Teleport(const std::string& path) {
+  engine::GameObject* target = Resolve(path);
+  if (target == nullptr) return {kFailed, "teleport: no object at " + Quoted(path)};
+  engine::GameObject* player = ActivePlayer();
+  if (player == nullptr) return {kFailed, "teleport: no player on foot in this scene"};
+  player->transform().SetPosition(target->transform().position());
+  StepFrames(1);
+  return {};
+}
+
+ScriptDriver::Failure ScriptDriver::Look(const std::string& path) {
+  engine::GameObject* target = Resolve(path);
+  if (target == nullptr) return {kFailed, "look: no object at " + Quoted(path)};
+  engine::InputSystem& input = engine::InputSystem::Of(world_);
+  const double until = engine::Time::unscaledTime + kLookTimeOut;
+  float yawError = 0.0f;
+  float pitchError = 0.0f;
+  while (true) {
+    engine::GameObject* player = ActivePlayer();
+    if (player == nullptr) return {kFailed, "look: no player on foot in this scene"};
+    engine::Transform* eye = player->transform().Find("PlayerCamera");
+    const engine::Transform& view = eye != nullptr ? *eye : player->transform();
+    const engine::Vector3 to = AimPoint(*target) - view.position();
+    const engine::Vector3 forward = view.rotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
+    yawError = Wrap180(HeadingOf(to) - HeadingOf(forward));
+    const float flat = std::hypot(to.x, to.z);
+    const float wantedUp = std::atan2(to.y, flat) * 57.29578f;
+    const float nowUp = std::atan2(forward.y, std::hypot(forward.x, forward.z)) * 57.29578f;
+    pitchError = wantedUp - nowUp;
+    if (std::abs(yawError) <= kLookTolerance && std::abs(pitchError) <= kLookTolerance) break;
+    if (engine::Time::unscaledTime >= until) {
+      return {kFailed, "look: could not turn to " + Quoted(path) + " (still " +
+                           std::to_string(static_cast<int>(yawError)) + " degrees across, " +
+                           std::to_string(static_cast<int>(pitchError)) + " up)"};
+    }
+    // Held for one frame, as a thumb on the look area would (a frame's delta is cleared when the
+    // frame collects its input).
+    input.SetAxis("Look X", TurnAxis(yawError, frameTime_) * 0.8f);
+    input.SetAxis("Look Y", TurnAxis(pitchError, frameTime_) * 0.8f);
+    StepFrames(1);
+  }
+  input.SetAxis("Look X", 0.0f);
+  input.SetAxis("Look Y", 0.0f);
+  return {};
+}
+
+ScriptDriver::Failure ScriptDriver::Goto(const std::string& path, double reach) {
+  engine::GameObject* target = Resolve(path);
+  if (target == nullptr) return {kFailed, "goto: no object at " + Quoted(path)};
+  engine::InputSystem& input = engine::InputSystem::Of(world_);
+  const auto stop = [&input] {
+    input.SetAxis("Horizontal", 0.0f);
+    input.SetAxis("Vertical", 0.0f);
+    input.SetAxis("Look X", 0.0f);
+  };
+  const double start = engine::Time::time;
+  while (true) {
+    engine::GameObject* player = ActivePlayer();
+    if (player == nullptr) {
+      stop();
+      return {kFailed, "goto: no player on foot in this scene"};
+    }
+    const engine::Vector3 from = player->transform().position();
+    const engine::Vector3 to = target->transform().position();
+    const float distance = FlatDistance(from, to);
+    if (distance <= reach) break;
+    if (engine::Time::timeScale <= 0.0) {
+      stop();
+      return {kFailed, "goto: game time stands still (time scale 0)"};
+    }
+    if (engine::Time::time - start > kMoveTimeOut) {
+      stop();
+      return {kFailed, "goto: did not reach " + Quoted(path) + " in " +
+                           std::to_string(static_cast<int>(kMoveTimeOut)) + " s (" +
+                           Metres(distance) + " away, stopped at " + Point(from) + ")"};
+    }
+    // The stick pushed towards the target in the player's own frame, the view turning with it.
+    const float heading = HeadingOf(to - from);
+    const float facing = player->transform().eulerAngles().y;
+    const float across = (heading - facing) / 57.29578f;
+    input.SetAxis("Horizontal", std::sin(across));
+    input.SetAxis("Vertical", std::cos(across));
+    input.SetAxis("Look X", TurnAxis(Wrap180(heading - facing), frameTime_) * 0.5f);
+    StepFrames(1);
+  }
+  stop();
+  StepFrames(1);
+  return {};
+}
+
+ScriptDriver::Failure ScriptDriver::Drive(const std::string& path, double reach) {
+  engine::GameObject* target = Resolve(path);
+  if (target == nullptr) return {kFailed, "drive: no object at " + Quoted(path)};
+  engine::CarController* car = world_.FindObjectOfType<engine::CarController>();
+  const auto driving = [&car] {
+    auto* body = car->gameObject().GetComponent<engine::Rigidbody>();
+    return car->isActiveAndEnabled() && body != nullptr && !body->isKinematic;
+  };
+  if (car == nullptr || !driving()) return {kFailed, "drive: nobody is driving a car"};
+  const auto release = [&car] {
+    car->throttle = 0.0f;
+    car->steering = 0.0f;
+  };
+  const double start = engine::Time::time;
+  while (true) {
+    if (!driving()) break;  // the game stopped the car (a zone, getting out)
+    const engine::Vector3 from = car->transform().position();
+    const engine::Vector3 to = target->transform().position();
+    const float distance = FlatDistance(from, to);
+    if (distance <= reach) break;
+    if (engine::Time::timeScale <= 0.0) {
+      release();
+      return {kFailed, "drive: game time stands still (time scale 0)"};
+    }
+    if (engine::Time::time - start > kMoveTimeOut) {
+      release();
+      return {kFailed, "drive: did not reach " + Quoted(path) + " in " +
+                           std::to_string(static_cast<int>(kMoveTimeOut)) + " s (" +
+                           Metres(distance) + " away)"};
+    }
+    const engine::Vector3 forward = car->transform().rotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
+    const float error = Wrap180(HeadingOf(to - from) - HeadingOf(forward));
+    car->steering = std::clamp(error / 25.0f, -1.0f, 1.0f);
+    car->throttle = std::abs(error) > 60.0f ? 0.4f : (distance < 12.0f ? 0.5f : 0.8f);
+    car->brake = 0.0f;
+    StepFrames(1);
+  }
+  release();
+  StepFrames(1);
+  return {};
+}
+
 ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words) {
   const auto malformed = [&](const std::string& usage) {
     return Failure{kMalformed, "'expect' takes " + usage};
@@ -268,6 +504,35 @@ ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words
     if (found != expected) {
       return {kFailed, "expected " + Quoted(words[2]) + " " + (expected ? "active" : "inactive") +
                            ", found " + (object == nullptr ? "no object" : found ? "active" : "inactive")};
+    }
+    return {};
+  }
+  if (kind == "interactable") {
+    if (words.size() != 4 || (words[3] != "true" && words[3] != "false")) {
+      return malformed("'interactable PATH true|false'");
+    }
+    engine::GameObject* object = Resolve(words[2]);
+    if (object == nullptr) {
+      return {kFailed, "expected a widget at " + Quoted(words[2]) + ", found no object"};
+    }
+    auto* selectable = object->GetComponent<engine::Selectable>();
+    if (selectable == nullptr) {
+      return {kFailed, Quoted(words[2]) + " is not a widget a player operates"};
+    }
+    const bool expected = words[3] == "true";
+    if (selectable->interactable != expected) {
+      return {kFailed, "expected " + Quoted(words[2]) + " " +
+                           (expected ? "interactable" : "not interactable") + ", found " +
+                           (selectable->interactable ? "interactable" : "not interactable")};
+    }
+    return {};
+  }
+  if (kind == "timescale") {
+    double expected = 0;
+    if (words.size() != 3 || !ParseNumber(words[2], expected)) return malformed("'timescale VALUE'");
+    if (engine::Time::timeScale != expected) {
+      return {kFailed, "expected time scale " + words[2] + ", found " +
+                           std::to_string(engine::Time::timeScale)};
     }
     return {};
   }
@@ -325,7 +590,7 @@ ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words
     return {kFailed, "expected analytics event " + Quoted(words[2]) + ", found" +
                          (sent.empty() ? std::string(" none") : sent)};
   }
-  return malformed("text, active, pref, scene, log or event");
+  return malformed("text, active, interactable, timescale, pref, scene, log or event");
 }
 
 }  // namespace shelter

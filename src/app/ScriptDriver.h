@@ -5,7 +5,8 @@
 // Depends on: the world with its scenes registered and opened, the UI facility (taps), the
 // prefs store. Steps the world itself on a fixed frame time.
 // Never: reaches into game components: it sees what a player sees (objects, labels, stored
-// keys, the log) and acts as a player acts (taps, frames, time).
+// keys, the log) and acts as a player acts (taps, frames, time, the kit's inputs through its
+// input manager, the move and look axes, the car's pedals and steering).
 // Exit codes: 0 when the script ends, 1 at the first failed expectation or command (with its
 // line number, what was expected and what was found), 2 for a malformed line.
 // The language is described in docs/SCRIPTS.md.
@@ -56,6 +57,12 @@ class ScriptDriver {
   Failure Execute(const std::vector<std::string>& words);
   Failure Expect(const std::vector<std::string>& words);
   Failure Tap(const std::string& path, bool down, bool up);
+  // The player's commands: a kit input, moving and turning the player, steering the car.
+  Failure PressInput(const std::vector<std::string>& words, bool press);
+  Failure Teleport(const std::string& path);
+  Failure Look(const std::string& path);
+  Failure Goto(const std::string& path, double reach);
+  Failure Drive(const std::string& path, double reach);
   void StepFrames(long long frames);
 
   // The object at a path of names from a scene root, active or not; nullptr when none.

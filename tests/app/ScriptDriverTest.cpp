@@ -54,6 +54,8 @@ expect text Canvas/Label "Playing"
 expect active Canvas/Panel true
 expect pref Levels 3
 expect event "Game_Start: 3"
+expect interactable Canvas/Play true
+expect interactable Canvas/Locked false
 set pref Name "Rex the dog"
 expect pref Name "Rex the dog"
 wait 0.5
@@ -78,6 +80,10 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
       {"tap Canvas/Panel\n", 1, "line 1: \"Canvas/Panel\" is hidden"},
       {"tap Canvas/Under\n", 1, "line 1: \"Canvas/Under\" is covered by \"Cover\""},
       {"tap Canvas/Nowhere\n", 1, "line 1: no object at \"Canvas/Nowhere\""},
+      {"expect interactable Canvas/Locked true\n", 1,
+       "line 1: expected \"Canvas/Locked\" interactable, found not interactable"},
+      {"expect interactable Canvas/Label true\n", 1,
+       "line 1: \"Canvas/Label\" is not a widget a player operates"},
       {"expect pref Levels 3\n", 1, "line 1: expected pref Levels = 3, found (absent)"},
       {"expect scene GameplayScene\n", 1, "expected scene \"GameplayScene\", found \"Untitled\""},
       {"expect event \"Level_Complete: 1\"\n", 1,
@@ -92,6 +98,40 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
     EXPECT_EQ(Run(c.script), c.code);
     EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
   }
+}
+
+// The player's commands on a scene without a player or a car: each says what is missing, and a
+// word that is not one of the kit's buttons is a malformed line.
+TEST_F(ScriptDriverTest, PlayerCommandsSayWhatTheSceneLacks) {
+  struct Case {
+    std::string script;
+    int code;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"press interact\n", 1, "press: the player's controls are not in use"},
+      {"release put_in_inventory\n", 1, "release: the player's controls are not in use"},
+      {"press horizontal\n", 2, "'press' takes a button input of the kit, not \"horizontal\""},
+      {"press fly\n", 2, "'press' takes a button input of the kit, not \"fly\""},
+      {"release\n", 2, "'release' takes an input name"},
+      {"goto Canvas/Play\n", 1, "goto: no player on foot in this scene"},
+      {"goto Canvas/Nowhere\n", 1, "goto: no object at \"Canvas/Nowhere\""},
+      {"goto Canvas/Play -1\n", 2, "'goto' takes an object path and, optionally, the reach"},
+      {"look Canvas/Play\n", 1, "look: no player on foot in this scene"},
+      {"teleport Canvas/Play\n", 1, "teleport: no player on foot in this scene"},
+      {"drive Canvas/Play\n", 1, "drive: nobody is driving a car"},
+      {"drive Canvas/Play 3 fast\n", 2, "'drive' takes an object path"},
+      {"expect timescale 0\n", 1, "expected time scale 0, found 1"},
+      {"expect timescale slow\n", 2, "'expect' takes 'timescale VALUE'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    out.str("");
+    EXPECT_EQ(Run(c.script), c.code);
+    EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
+  }
+  out.str("");
+  EXPECT_EQ(Run("expect timescale 1\n"), shelter::ScriptDriver::kPassed) << out.str();
 }
 
 TEST_F(ScriptDriverTest, GameTimeWaitsRefuseAStoppedClockButRealWaitsRun) {

@@ -1,0 +1,691 @@
+#include "scenes/GameplayScene.h"
+
+#include <string>
+
+#include "animals/AmbulanceDrive.h"
+#include "animals/AmbulanceHandler.h"
+#include "animals/AnimalStatsHandler.h"
+#include "animals/CatCageHandler.h"
+#include "animals/DogCageHandler.h"
+#include "animals/bandage.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundGenerator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/vehicle/CarController.h"
+#include "engine/vehicle/DrivingCamera.h"
+#include "flow/Complete.h"
+#include "flow/GameManager.h"
+#include "flow/InteractionOutline_Handler.h"
+#include "flow/LevelHandler.h"
+#include "flow/TutorialPathWays.h"
+#include "flow/VanHighlight.h"
+#include "flow/scenery/IgnoreTransportVanCollision.h"
+#include "interaction/DemoIdolScript.h"
+#include "interaction/RovaCore.h"
+#include "interaction/RovaKitPrefabs.h"
+#include "interaction/RovaSlidingDoor.h"
+#include "office/ComputersManager.h"
+#include "scenes/EconomyKeys.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/SceneSounds.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/gameplay/DrivePedal.h"
+#include "scenes/gameplay/GameplayHud.h"
+#include "scenes/gameplay/GameplayOpening.h"
+#include "scenes/gameplay/OfficeComputerGui.h"
+#include "scenes/gameplay/ShelterPlace.h"
+#include "scenes/gameplay/ShelterProps.h"
+#include "scenes/gameplay/ZoneEvent.h"
+
+namespace shelter {
+
+namespace {
+
+constexpr float kFloor = ShelterProps::kFloorY;
+constexpr Vector3 kDropPoint{-8.284f, -6.911f, -23.63305f};
+constexpr Vector3 kVanHandOver{-3.855f, -7.112f, 24.298f};
+constexpr float kAppVersion = 1.2f;
+
+constexpr glm::vec4 kWood{0.55f, 0.38f, 0.22f, 1.0f};
+constexpr glm::vec4 kWhite{0.96f, 0.96f, 0.96f, 1.0f};
+constexpr glm::vec4 kSteel{0.62f, 0.66f, 0.70f, 1.0f};
+constexpr glm::vec4 kRed{0.85f, 0.12f, 0.12f, 1.0f};
+constexpr glm::vec4 kBrownDog{0.62f, 0.42f, 0.25f, 1.0f};
+constexpr glm::vec4 kMuddyDog{0.40f, 0.30f, 0.20f, 1.0f};
+constexpr glm::vec4 kGreyCat{0.55f, 0.55f, 0.58f, 1.0f};
+constexpr glm::vec4 kGingerCat{0.92f, 0.55f, 0.22f, 1.0f};
+constexpr glm::vec4 kKit{0.90f, 0.20f, 0.25f, 1.0f};
+constexpr glm::vec4 kFood{0.85f, 0.65f, 0.30f, 1.0f};
+constexpr glm::vec4 kWater{0.30f, 0.55f, 0.95f, 1.0f};
+
+// The player's start on each level: position on the floor and heading (0 faces north, 90 east).
+struct StartPoint {
+  Vector3 position;
+  float yaw;
+};
+const StartPoint kStarts[GameplayScene::kLevelCount] = {
+    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 0: the office first
+    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 1
+    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 2
+    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 3
+    {{4.0f, kFloor, 14.0f}, 90.0f},    // 4: by the ambulance
+    {{0.0f, kFloor, 24.0f}, 0.0f},     // 5: the medical kit at the gate
+    {{4.0f, kFloor, 14.0f}, 90.0f},    // 6: by the ambulance
+    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 7: the office's cupboard
+    {{4.0f, kFloor, 14.0f}, 90.0f},    // 8: by the ambulance
+    {{4.0f, kFloor, 2.0f}, 90.0f},     // 9: by the dog block
+    {{4.0f, kFloor, 14.0f}, 90.0f},    // 10: by the ambulance
+};
+
+template <typename T>
+void Bind(UiEvent<>& event, T& target, void (T::*operation)()) {
+  Ref<T> ref(target);
+  event.AddListener([ref, operation] { (ref.operator->()->*operation)(); });
+}
+
+// The objects every builder below wires into.
+struct Wiring {
+  GameManager* gm = nullptr;
+  LevelHandler* levels = nullptr;
+  Complete* complete = nullptr;
+  TutorialPathWays* tutorial = nullptr;
+  InteractionOutline_Handler* outlines = nullptr;
+  Transform* content = nullptr;  // "Gameplay": things the director moves and shows
+  Transform* levelRoots[GameplayScene::kLevelCount] = {};
+  ShelterLayout place;
+};
+
+// --- The kit and the director ------------------------------------------------------------
+
+void BuildKit(Wiring& w) {
+  GameObject& coreObject = CreateGameObject("RovaCore");
+  auto& core = coreObject.AddComponent<RovaCore>();
+  GameObject& markers = CreateGameObject("StartPositions");
+  for (int level = 0; level < GameplayScene::kLevelCount; ++level) {
+    GameObject& marker = ShelterProps::Marker(&markers.transform(), "Level" + std::to_string(level),
+                                              kStarts[level].position, kStarts[level].yaw);
+    core.StartPosition.push_back(marker.transform());
+    w.levels->StartPosition.push_back(marker);
+  }
+  // The level handler places the body the kit makes: the kit's own template, remembered.
+  Ref<LevelHandler> handler(*w.levels);
+  Prefab player = RovaKitPrefabs::Player();
+  core.playerPrefab = Prefab{player.name, [handler, build = player.build]() -> GameObject& {
+                               GameObject& body = build();
+                               if (handler) handler->Player = body;
+                               return body;
+                             }};
+}
+
+void BuildDirector(Wiring& w) {
+  GameObject& director = CreateGameObject("GameManager");
+  auto& click = director.AddComponent<AudioSource>();
+  click.clip = SceneSounds::Clip(SoundGenerator::kButtonClick);
+  w.gm = &director.AddComponent<GameManager>();
+  GameManager& gm = *w.gm;
+  gm.BtnClick_Sound = click;
+  gm.appVersion = kAppVersion;
+  gm.coinString = EconomyKeys::kCash;
+  gm.diamondString = EconomyKeys::kDiamonds;
+  gm.interestString = EconomyKeys::kInterest;
+  gm.loanString = EconomyKeys::kLoan;
+  gm.chillMode = "MoodChill";
+  gm.happyMode = "MoodHappy";
+  gm.sadMode = "MoodSad";
+  gm.frustratedMode = "MoodFrustrated";
+
+  w.outlines = &director.AddComponent<InteractionOutline_Handler>();
+  gm.interactionOutline_Handler = *w.outlines;
+  w.tutorial = &director.AddComponent<TutorialPathWays>();
+  w.tutorial->interactionOutline_Handler = *w.outlines;
+  gm.tutorialPathWays = *w.tutorial;
+  w.complete = &director.AddComponent<Complete>();
+
+  GameObject& levelObject = CreateGameObject("LevelHandler");
+  w.levels = &levelObject.AddComponent<LevelHandler>();
+  GameObject& roots = CreateGameObject("Levels");
+  for (int level = 0; level < GameplayScene::kLevelCount; ++level) {
+    GameObject& root = CreateGameObject("Level" + std::to_string(level), &roots.transform());
+    root.SetActive(false);
+    w.levelRoots[level] = &root.transform();
+    w.levels->Levels.push_back(root);
+  }
+  w.content = &CreateGameObject("Gameplay").transform();
+}
+
+// --- Outlines and trails ------------------------------------------------------------------
+
+void WireOutlines(Wiring& w) {
+  InteractionOutline_Handler& o = *w.outlines;
+  const ShelterLayout& p = w.place;
+  const auto outlineOf = [](const Ref<GameObject>& object) {
+    return Ref<Outline>(*object->GetComponent<Outline>());
+  };
+  o.MainGate = outlineOf(p.mainGate);
+  o.C0_Entrance = outlineOf(p.dogEntrance);
+  o.C1_Entrance = outlineOf(p.catEntrance);
+  o.C0_RoomA = outlineOf(p.dogRooms[0]);
+  o.C0_RoomB = outlineOf(p.dogRooms[1]);
+  o.C0_RoomC = outlineOf(p.dogRooms[2]);
+  o.C1_RoomA = outlineOf(p.catRooms[0]);
+  o.C1_RoomB = outlineOf(p.catRooms[1]);
+  o.C1_RoomC = outlineOf(p.catRooms[2]);
+  o.Bath_Entrance = outlineOf(p.bathEntrance);
+  o.Office_Entrance = outlineOf(p.officeEntrance);
+  o.Office_Door_0 = outlineOf(p.officeDoor0);
+  o.Office_Door_1 = outlineOf(p.officeDoor1);
+  o.Hospital_EntranceFront = outlineOf(p.hospitalFront);
+  o.Hospital_EntranceRare = outlineOf(p.hospitalRear);
+}
+
+void BuildTrails(Wiring& w) {
+  GameManager& gm = *w.gm;
+  Transform& trails = CreateGameObject("Trails", w.content).transform();
+  const Vector3 start = kStarts[0].position;
+  const Vector3 officeDoor(-12.0f, kFloor, 11.0f);
+  const Vector3 seat(-18.0f, kFloor, 11.0f);
+  const Vector3 yard(4.0f, kFloor, 16.0f);
+  const Vector3 gate(0.0f, kFloor, 28.0f);
+  const Vector3 dogBlock(11.0f, kFloor, -1.0f);
+  // The tutorial's chain: office entrance, computer, van, after the van's door.
+  w.tutorial->Footsetp1 = ShelterProps::Trail(&trails, "Footsetp1", start, officeDoor, false);
+  w.tutorial->Footsetp2 = ShelterProps::Trail(&trails, "Footsetp2", officeDoor, seat, false);
+  w.tutorial->Footsetp3 = ShelterProps::Trail(&trails, "Footsetp3", dogBlock, gate, false);
+  w.tutorial->Footsetp4 = ShelterProps::Trail(&trails, "Footsetp4", gate, kVanHandOver, false);
+  // Each level's pair: to the computer, then (after accepting) to the task.
+  gm.FootSetp1 = ShelterProps::Trail(&trails, "FootSetp1", start, officeDoor, true);
+  gm.FootSetp2 = ShelterProps::Trail(&trails, "FootSetp2", officeDoor, yard, false);
+  gm.FootSetp1Level2 = ShelterProps::Trail(&trails, "FootSetp1Level2", start, officeDoor, true);
+  gm.FootSetp2Level2 = ShelterProps::Trail(&trails, "FootSetp2Level2", officeDoor, gate, false);
+  gm.FootSetp1Level3 = ShelterProps::Trail(&trails, "FootSetp1Level3", start, officeDoor, true);
+  gm.FootSetp2Level3 = ShelterProps::Trail(&trails, "FootSetp2Level3", officeDoor, yard, false);
+  gm.FootSetp1Level4 = ShelterProps::Trail(&trails, "FootSetp1Level4", start, officeDoor, true);
+  gm.FootSetp2Level4 = ShelterProps::Trail(&trails, "FootSetp2Level4", officeDoor, gate, false);
+  // A level's first trail only shows on that level: each pair sits in the level's root.
+  const Ref<GameObject> firsts[] = {gm.FootSetp1, gm.FootSetp1Level2, gm.FootSetp1Level3,
+                                    gm.FootSetp1Level4};
+  for (int level = 0; level < 4; ++level) {
+    firsts[level]->transform().SetParent(w.levelRoots[level], true);
+  }
+}
+
+// --- The office -------------------------------------------------------------------------
+
+void BuildOffice(Wiring& w, ComputersManager& computer) {
+  GameManager& gm = *w.gm;
+  Transform& office = w.place.office->transform();
+  ShelterProps::Solid(&office, "Desk", Vector3(-20.0f, kFloor + 0.4f, 11.0f),
+                      Vector3(1.0f, 0.8f, 2.2f), kWood);
+  GameObject& monitor =
+      ShelterProps::Shape(&office, "Monitor", Vector3(-20.2f, kFloor + 1.15f, 11.0f),
+                          Vector3(0.1f, 0.6f, 0.9f), glm::vec4(0.1f, 0.1f, 0.15f, 1.0f));
+  w.outlines->Office_Computer = ShelterProps::OutlineOf(monitor);
+  auto& seat = ShelterProps::Dock(&office, "ComputerSeat", Vector3(-18.6f, kFloor + 0.25f, 11.0f),
+                                  Vector3(0.6f, 0.5f, 0.6f), kSteel, Vector3(-18.6f, kFloor, 11.0f),
+                                  Vector3(-20.2f, kFloor + 1.15f, 11.0f));
+  seat.interactionText = "Use the computer";
+  Ref<GameManager> director(gm);
+  Ref<ComputersManager> pc(computer);
+  seat.DockFinishedEvent.AddListener([director, pc] {
+    director->toggleOfficeComputer_ON();
+    pc->initializeOfficeComputer();
+  });
+
+  // The cupboard with food and water containers (inventory items the bowls take).
+  GameObject& cupboard = ShelterProps::Solid(
+      &office, "Cupboard", Vector3(-25.3f, kFloor + 1.0f, 16.0f), Vector3(0.8f, 2.0f, 2.0f), kWood);
+  w.outlines->Cuboard = ShelterProps::OutlineOf(cupboard);
+  GameObject& cupboardZone = ShelterProps::Zone(
+      &office, "CupboardZone", Vector3(-23.5f, kFloor + 1.0f, 16.0f), Vector3(3.0f, 2.0f, 3.0f));
+  Bind(cupboardZone.AddComponent<ZoneEvent>().onEnter, *w.tutorial, &TutorialPathWays::ShowCuboard);
+  // Walking in shows the way to the computer.
+  GameObject& entranceZone = ShelterProps::Zone(
+      &office, "EntranceZone", Vector3(-13.5f, kFloor + 1.0f, 11.0f), Vector3(2.0f, 2.0f, 3.0f));
+  Bind(entranceZone.AddComponent<ZoneEvent>().onEnter, *w.tutorial,
+       &TutorialPathWays::ShowOfficeComputerPathway);
+}
+
+// --- The cage blocks ------------------------------------------------------------------------
+
+AnimalStatsHandler& CagePlace(Transform& block, const std::string& name, Vector3 at) {
+  GameObject& place = ShelterProps::Marker(&block, name, at, -90.0f);
+  auto& stats = place.AddComponent<AnimalStatsHandler>();
+  stats.Good_r = 0.30f, stats.Good_g = 0.80f, stats.Good_b = 0.35f, stats.Good_a = 1.0f;
+  stats.Medium_r = 0.95f, stats.Medium_g = 0.75f, stats.Medium_b = 0.20f, stats.Medium_a = 1.0f;
+  stats.Bad_r = 0.90f, stats.Bad_g = 0.20f, stats.Bad_b = 0.20f, stats.Bad_a = 1.0f;
+  stats.hungerReduceBy = 5;
+  stats.thirstReduceBy = 5;
+  stats.moodReduceBy = 2;
+  stats.cleanReduceBy = 2;
+  stats.healthReduceBy = 1;
+  stats.RestPosition = ShelterProps::Marker(&place.transform(), "Rest", at, -90.0f).transform();
+  stats.FoodPosition =
+      ShelterProps::Marker(&place.transform(), "FoodBowl", at + Vector3(-2.5f, 0.0f, -1.5f), -90.0f)
+          .transform();
+  stats.WaterPosition =
+      ShelterProps::Marker(&place.transform(), "WaterBowl", at + Vector3(-2.5f, 0.0f, 1.5f), -90.0f)
+          .transform();
+  ShelterProps::Shape(&place.transform(), "Bed", at + Vector3(0.0f, 0.05f, 0.0f),
+                      Vector3(1.4f, 0.1f, 1.0f), glm::vec4(0.35f, 0.45f, 0.75f, 1.0f));
+  ShelterProps::Shape(&place.transform(), "Food", at + Vector3(-2.9f, 0.08f, -1.5f),
+                      Vector3(0.4f, 0.15f, 0.4f), kFood, Primitive::Cylinder);
+  ShelterProps::Shape(&place.transform(), "Water", at + Vector3(-2.9f, 0.08f, 1.5f),
+                      Vector3(0.4f, 0.15f, 0.4f), kWater, Primitive::Cylinder);
+
+  // The stats panel floats over the place.
+  GameObject& canvas =
+      World::current().CreateGameObjectWith<RectTransform>("StatsCanvas", &place.transform());
+  auto& c = canvas.AddComponent<Canvas>();
+  c.renderMode = RenderMode::WorldSpace;
+  c.followTarget = place.transform();
+  c.followOffset = Vector3(0.0f, 2.4f, 0.0f);
+  c.worldUnitSize = 0.004f;
+  UiPlace::Centre({0.0f, 0.0f}, {420.0f, 330.0f})
+      .ApplyTo(static_cast<RectTransform&>(canvas.transform()));
+  Transform& t = canvas.transform();
+  UiBuilder::Picture(t, "Back", UiPlace::Fill(), UiStyle::kBox, "", false);
+  stats.nameText =
+      UiBuilder::Label(t, "Name", "", UiPlace::At({0.0f, 1.0f}, {20.0f, -10.0f}, {260.0f, 50.0f}),
+                       UiStyle::kSmallFont, TextAnchor::MiddleLeft);
+  stats.adobptabilityRatioText = UiBuilder::Label(
+      t, "Adoptability", "", UiPlace::At({1.0f, 1.0f}, {-20.0f, -10.0f}, {120.0f, 50.0f}),
+      UiStyle::kSmallFont, TextAnchor::MiddleRight);
+  stats.moodIcon =
+      UiBuilder::Picture(t, "Mood", UiPlace::At({1.0f, 1.0f}, {-150.0f, -10.0f}, {50.0f, 50.0f}),
+                         UiStyle::kTextLight, "MoodHappy", false);
+  const char* bars[] = {"MoodBar", "HungerBar", "ThirstBar", "CleanBar", "HealthBar"};
+  Ref<Image>* fills[] = {&stats.moodFill, &stats.hungerFill, &stats.thirstFill, &stats.cleanFill,
+                         &stats.healthFill};
+  for (int i = 0; i < 5; ++i) {
+    const float y = -80.0f - static_cast<float>(i) * 48.0f;
+    Image& back =
+        UiBuilder::Picture(t, bars[i], UiPlace::At({0.5f, 1.0f}, {0.0f, y}, {380.0f, 34.0f}),
+                           UiStyle::kTrack, "", false);
+    Image& fill =
+        UiBuilder::Picture(back.transform(), "Fill", UiPlace::Fill(), UiStyle::kPrimary, "", false);
+    fill.filled = true;
+    *fills[i] = fill;
+  }
+  stats.statsCanvas = canvas;
+  canvas.SetActive(false);
+  return stats;
+}
+
+void BuildCages(Wiring& w) {
+  GameManager& gm = *w.gm;
+  Transform& dogs = w.place.dogBlock->transform();
+  auto& dogHandler = w.place.dogBlock->AddComponent<DogCageHandler>();
+  gm.dogCageHandler = dogHandler;
+  Ref<Transform> dogPlaces[3];
+  Ref<GameObject> dogPutDowns[3];
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 at(26.0f, kFloor, -7.0f + static_cast<float>(i) * 6.0f);
+    AnimalStatsHandler& stats = CagePlace(dogs, "DogCage_" + std::to_string(i), at);
+    dogPlaces[i] = stats.transform();
+    GameObject& putDown = ShelterProps::Marker(&dogs, "PutDogPos_Cage" + std::to_string(i), at);
+    putDown.SetActive(false);
+    dogPutDowns[i] = putDown;
+  }
+  dogHandler.DogCage_0 = dogPlaces[0];
+  dogHandler.DogCage_1 = dogPlaces[1];
+  dogHandler.DogCage_2 = dogPlaces[2];
+  dogHandler.PutDogPos_Cage0 = dogPutDowns[0];
+  dogHandler.PutDogPos_Cage1 = dogPutDowns[1];
+  dogHandler.PutDogPos_Cage2 = dogPutDowns[2];
+  // The bowls' triggers of the shelter's two resident dogs, Luna and Bella.
+  const auto trigger = [&](const char* name, Vector3 at) -> Ref<GameObject> {
+    return ShelterProps::Zone(&dogs, name, at, Vector3(1.2f, 1.0f, 1.2f));
+  };
+  dogHandler.Food_Luna_Trigger = trigger("Food_Luna_Trigger", Vector3(23.1f, kFloor + 0.5f, -8.5f));
+  dogHandler.Water_Luna_Trigger =
+      trigger("Water_Luna_Trigger", Vector3(23.1f, kFloor + 0.5f, -5.5f));
+  dogHandler.Food_Bella_Trigger =
+      trigger("Food_Bella_Trigger", Vector3(23.1f, kFloor + 0.5f, -2.5f));
+  dogHandler.Water_BELLA_Trigger =
+      trigger("Water_BELLA_Trigger", Vector3(23.1f, kFloor + 0.5f, 0.5f));
+  Bind(ShelterProps::Zone(&dogs, "RoomAZone", Vector3(21.0f, kFloor + 1.0f, -1.0f),
+                          Vector3(2.0f, 2.0f, 3.0f))
+           .AddComponent<ZoneEvent>()
+           .onEnter,
+       *w.tutorial, &TutorialPathWays::ShowDogCageDoor);
+
+  Transform& cats = w.place.catBlock->transform();
+  auto& catHandler = w.place.catBlock->AddComponent<CatCageHandler>();
+  gm.catCageHandler = catHandler;
+  Ref<Transform> catPlaces[3];
+  Ref<GameObject> catPutDowns[3];
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 at(26.0f, kFloor, -30.0f + static_cast<float>(i) * 6.0f);
+    AnimalStatsHandler& stats = CagePlace(cats, "CatCage_" + std::to_string(i), at);
+    catPlaces[i] = stats.transform();
+    GameObject& putDown = ShelterProps::Marker(&cats, "PutCatPos_Cage" + std::to_string(i), at);
+    putDown.SetActive(false);
+    catPutDowns[i] = putDown;
+  }
+  catHandler.CatCage_0 = catPlaces[0];
+  catHandler.CatCage_1 = catPlaces[1];
+  catHandler.CatCage_2 = catPlaces[2];
+  catHandler.PutCatPos_Cage0 = catPutDowns[0];
+  catHandler.PutCatPos_Cage1 = catPutDowns[1];
+  catHandler.PutCatPos_Cage2 = catPutDowns[2];
+}
+
+// --- The hospital ---------------------------------------------------------------------------
+
+struct Hospital {
+  Ref<GameObject> shelf;
+};
+
+Hospital BuildHospital(Wiring& w) {
+  GameManager& gm = *w.gm;
+  Transform& h = w.place.hospital->transform();
+  const float tableTop = kDropPoint.y - 0.01f;
+  ShelterProps::Solid(&h, "ExamTable",
+                      Vector3(kDropPoint.x, (kFloor + tableTop) / 2.0f, kDropPoint.z),
+                      Vector3(1.2f, tableTop - kFloor, 2.0f), kSteel);
+  GameObject& computer =
+      ShelterProps::Shape(&h, "HospitalComputer", Vector3(-2.0f, kFloor + 1.1f, -25.0f),
+                          Vector3(0.1f, 0.6f, 0.9f), glm::vec4(0.1f, 0.1f, 0.15f, 1.0f));
+  w.outlines->Hospital_Computer = ShelterProps::OutlineOf(computer);
+  ShelterProps::Solid(&h, "Cabinet", Vector3(-5.5f, kFloor + 0.5f, -23.6f),
+                      Vector3(0.8f, 1.0f, 0.8f), kWhite);
+  GameObject& shelf = ShelterProps::Solid(&h, "Shelf", Vector3(-15.3f, kFloor + 0.5f, -21.0f),
+                                          Vector3(1.0f, 1.0f, 3.0f), kWood);
+
+  // The bandage spot: the bandage the player brings goes down by the animal on the table.
+  GameObject& station = CreateGameObject("BandageStation", &h);
+  auto& care = station.AddComponent<bandage>();
+  GameObject& band =
+      ShelterProps::Shape(&station.transform(), "Bandage", kDropPoint + Vector3(0.0f, 0.3f, 0.0f),
+                          Vector3(0.5f, 0.12f, 0.5f), kWhite, Primitive::Cylinder);
+  band.SetActive(false);
+  care.Bandage_obj = band;
+  auto& roll = ShelterProps::Pickup(&h, "Vaccine", Vector3(-5.5f, kFloor + 1.15f, -23.6f),
+                                    Vector3(0.3f, 0.3f, 0.3f), kWhite, "Pick up the bandage");
+  roll.gameObject().SetActive(false);
+  gm.Vaccine = roll.gameObject();
+  ShelterProps::PutBack(&h, "BandageSpot", kDropPoint + Vector3(0.0f, 0.05f, 0.7f),
+                        roll.gameObject(), "Bandage the animal");
+  Bind(roll.putBackEvent, care, &bandage::Bandage);
+  return Hospital{shelf};
+}
+
+// --- The ambulance ------------------------------------------------------------------------
+
+void BuildAmbulance(Wiring& w, const HudParts& hud, Ref<GameObject>& cargoPlaceParent) {
+  GameObject& yard = CreateGameObject("Yard");
+  GameObject& ambulance = CreateGameObject("Ambulance", &yard.transform());
+  ambulance.tag = "Ambulance";
+  const Vector3 parked(8.0f, kFloor + 0.5f, 16.0f);
+  ambulance.transform().SetPosition(parked);
+  auto& solid = ambulance.AddComponent<BoxCollider>();
+  solid.size = Vector3(2.2f, 1.8f, 5.0f);
+  solid.center = Vector3(0.0f, 0.45f, 0.0f);
+  auto& sensor = ambulance.AddComponent<BoxCollider>();
+  sensor.isTrigger = true;
+  sensor.size = Vector3(2.6f, 2.0f, 5.4f);
+  sensor.center = Vector3(0.0f, 0.45f, 0.0f);
+  auto& body = ambulance.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  body.mass = 1500.0f;
+  body.freezeRotation = true;
+  auto& car = ambulance.AddComponent<CarController>();
+  car.maxSpeed = 10.0f;
+  car.SetEnabled(false);
+  ShelterProps::Shape(&ambulance.transform(), "Body", parked + Vector3(0.0f, 0.45f, 0.0f),
+                      Vector3(2.2f, 1.8f, 5.0f), kWhite);
+  ShelterProps::Shape(&ambulance.transform(), "Stripe", parked + Vector3(0.0f, 0.6f, 0.0f),
+                      Vector3(2.25f, 0.3f, 5.05f), kRed);
+  ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
+                      Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
+  w.outlines->Ambulance = ShelterProps::OutlineOf(ambulance, true);
+
+  // Getting in: the ambulance is something to use; getting out away from a zone is a button.
+  auto& door = ambulance.AddComponent<RovaInteractableScript>(eInteractionType::STATIC);
+  door.interactionText = "Drive the ambulance";
+  door.interactionDistance = 4.0f;
+  // Where a player stands to get in, and to reach the cargo place at the back.
+  ShelterProps::Marker(&ambulance.transform(), "DriverDoor", parked + Vector3(-2.3f, -0.5f, 0.8f),
+                       90.0f);
+  GameObject& stepOut = ShelterProps::Marker(&ambulance.transform(), "StepOut",
+                                             parked + Vector3(-2.3f, -0.5f, 0.8f), 0.0f);
+  ShelterProps::Marker(&ambulance.transform(), "Rear", parked + Vector3(0.0f, -0.5f, -3.6f));
+  cargoPlaceParent = ambulance;
+
+  GameObject& cameraObject = CreateGameObject("AmbulanceCamera", &yard.transform());
+  cameraObject.AddComponent<Camera>();
+  cameraObject.AddComponent<DrivingCamera>().target = ambulance.transform();
+  cameraObject.SetActive(false);
+
+  auto& drive = ambulance.AddComponent<AmbulanceDrive>();
+  drive.Ambulance = ambulance;
+  drive.AmbulanceControl = hud.driving;
+  drive.PlayerControl = hud.controls;
+  drive.AmbulanceCamera = cameraObject;
+  auto& arrival = ambulance.AddComponent<AmbulanceHandler>();
+  arrival.Ambulance = ambulance;
+  arrival.PlayerCanvas = hud.controls;
+  arrival.AmbulanceControl = hud.driving;
+  arrival.AmbulanceCamera = cameraObject;
+  arrival.AmbulancePosition = stepOut.transform();
+  arrival.FadeImage = hud.fade;
+  arrival.DialoughText = hud.objective;
+  arrival.interactionOutline_Handler = *w.outlines;
+  Bind(door.interactionEvent, drive, &AmbulanceDrive::ActiveAmbulance);
+  UiBuilder::OnClick(*hud.exitAmbulance->GetComponent<Button>(), drive,
+                     &AmbulanceDrive::DeActiveAmbulance);
+
+  // The pedals and the steering of the driving controls.
+  struct Pedal {
+    const char* name;
+    const char* caption;
+    Vector2 anchor;
+    Vector2 at;
+    float throttle;
+    float steering;
+  };
+  const Pedal pedals[] = {{"Accelerate", "Go", {1.0f, 0.0f}, {-40.0f, 40.0f}, 1.0f, 0.0f},
+                          {"Brake", "Back", {1.0f, 0.0f}, {-290.0f, 40.0f}, -1.0f, 0.0f},
+                          {"Left", "<", {0.0f, 0.0f}, {40.0f, 40.0f}, 0.0f, -1.0f},
+                          {"Right", ">", {0.0f, 0.0f}, {290.0f, 40.0f}, 0.0f, 1.0f}};
+  for (const Pedal& p : pedals) {
+    Button& button =
+        UiBuilder::MakeButton(*hud.drivePedals, p.name, p.caption,
+                              UiPlace::At(p.anchor, p.at, {220.0f, 220.0f}), UiStyle::kSecondary);
+    auto& pedal = button.gameObject().AddComponent<DrivePedal>();
+    pedal.car = car;
+    pedal.throttle = p.throttle;
+    pedal.steering = p.steering;
+  }
+
+  // The drop-off zone in the yard, before the hospital.
+  ShelterProps::Zone(&yard.transform(), "DropZone", Vector3(-3.0f, kFloor + 1.0f, 4.0f),
+                     Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kDropTag.data());
+}
+
+// --- The van and the drone ------------------------------------------------------------------
+
+void BuildVan(Wiring& w) {
+  GameManager& gm = *w.gm;
+  GameObject& van = CreateGameObject("DeliveryVan");
+  const Vector3 parked(kVanHandOver.x, kFloor + 0.5f, kVanHandOver.z + 2.8f);
+  const Vector3 away(kVanHandOver.x, kFloor + 0.5f, 90.0f);
+  van.transform().SetPosition(away);
+  auto& box = van.AddComponent<BoxCollider>();
+  box.size = Vector3(2.2f, 2.2f, 5.0f);
+  box.center = Vector3(0.0f, 0.6f, 0.0f);
+  ShelterProps::Shape(&van.transform(), "Body", away + Vector3(0.0f, 0.6f, 0.0f),
+                      Vector3(2.2f, 2.2f, 5.0f), glm::vec4(0.95f, 0.85f, 0.30f, 1.0f));
+  w.outlines->DeliveryVan = ShelterProps::OutlineOf(van);
+  auto& highlight = van.AddComponent<VanHighlight>();
+  highlight.tutorialPathWays = *w.tutorial;
+  auto& director = van.AddComponent<PlayableDirector>();
+  highlight.playable = director;
+  Timeline& timeline = director.timeline;
+  TransformTrack& track = timeline.AddTransformTrack(van.transform());
+  track.AddKey(0.0, away, Vector3(0.0f, 180.0f, 0.0f));
+  track.AddKey(6.0, parked, Vector3(0.0f, 180.0f, 0.0f));
+  track.AddKey(7.0, parked, Vector3(0.0f, 180.0f, 0.0f));
+  track.AddKey(13.0, away, Vector3(0.0f, 180.0f, 0.0f));
+  timeline.AddMark(2.0, "ShowVanHighlight", highlight, &VanHighlight::ShowVanHighlight);
+  timeline.AddMark(6.0, "PauseVanOnMainGate", highlight, &VanHighlight::PauseVanOnMainGate);
+  timeline.AddMark(6.5, "Transform_Van_Postion", gm, &GameManager::Transform_Van_Postion);
+  timeline.AddMark(13.0, "DisableVanObject", highlight, &VanHighlight::DisableVanObject);
+
+  // The sliding door of the cargo area, at the back.
+  GameObject& doorObject = CreateGameObject("CargoDoor", &van.transform());
+  doorObject.transform().localPosition = Vector3(0.0f, 0.6f, 2.55f);
+  doorObject.AddComponent<BoxCollider>().size = Vector3(2.0f, 2.0f, 0.1f);
+  ShelterProps::Shape(&doorObject.transform(), "Panel", doorObject.transform().position(),
+                      Vector3(2.0f, 2.0f, 0.1f), glm::vec4(0.8f, 0.7f, 0.2f, 1.0f));
+  auto& door = doorObject.AddComponent<RovaSlidingDoor>();
+  door.openOffset = Vector3(2.0f, 0.0f, 0.0f);
+  door.vanHighlight = highlight;
+  door.doorSound = SceneSounds::Clip(SoundGenerator::kDoor);
+
+  GameObject& walls = CreateGameObject("VanPassage", &van.transform());
+  auto& passage = walls.AddComponent<IgnoreTransportVanCollision>();
+  passage.VanCollider = Ref<Collider>(box);
+  passage.WallCollider_0 = w.place.gateWalls[0];
+  passage.WallCollider_1 = w.place.gateWalls[1];
+  passage.WallCollider_2 = w.place.gateWalls[2];
+  van.SetActive(false);
+  gm.transportVehicleObject = van;
+}
+
+void BuildDrone(Wiring& w, Vector3 dropAt) {
+  GameManager& gm = *w.gm;
+  GameObject& cutscene = CreateGameObject("DroneCutScene", w.content);
+  GameObject& drone =
+      ShelterProps::Shape(&cutscene.transform(), "Drone", dropAt + Vector3(30.0f, 20.0f, 30.0f),
+                          Vector3(1.2f, 0.3f, 1.2f), glm::vec4(0.2f, 0.2f, 0.25f, 1.0f));
+  auto& director = cutscene.AddComponent<PlayableDirector>();
+  TransformTrack& track = director.timeline.AddTransformTrack(drone.transform());
+  track.AddKey(0.0, dropAt + Vector3(30.0f, 20.0f, 30.0f), Vector3(0.0f));
+  track.AddKey(3.0, dropAt + Vector3(0.0f, 2.0f, 0.0f), Vector3(0.0f));
+  track.AddKey(4.0, dropAt + Vector3(0.0f, 2.0f, 0.0f), Vector3(0.0f));
+  track.AddKey(7.0, dropAt + Vector3(-30.0f, 25.0f, -10.0f), Vector3(0.0f));
+  director.timeline.AddMark(7.0, "DroneCutSceneOff", gm, &GameManager::DroneCutSceneOff);
+  cutscene.SetActive(false);
+  gm.DroneCutScene = cutscene;
+}
+
+// --- The levels ---------------------------------------------------------------------------
+
+void BuildLevelTasks(Wiring& w, const Hospital& hospital, GameObject& ambulance,
+                     AmbulanceDrive& drive) {
+  GameManager& gm = *w.gm;
+  Transform* content = w.content;
+
+  // Level 0: the injured dog by the road, carried into the ambulance, then to the exam table.
+  GameObject& spot0 = CreateGameObject("PickRescue", w.levelRoots[0]);
+  ShelterProps::Zone(&spot0.transform(), "PickZone", Vector3(10.0f, kFloor + 1.0f, 70.0f),
+                     Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kPickTag.data());
+  spot0.SetActive(false);
+  drive.PickRescue = spot0;
+  GameObject& dog = ShelterProps::Animal(content, "InjuredDog", "Dog",
+                                         Vector3(15.0f, kFloor, 74.0f), kBrownDog, 180.0f);
+  ShelterProps::AnimalPickup(dog, "Pick up the injured dog");
+  dog.SetActive(false);
+  gm.InjuredDog = dog;
+  ShelterProps::PutBack(&ambulance.transform(), "Cargo",
+                        ambulance.transform().position() + Vector3(0.0f, 0.0f, -2.0f), dog,
+                        "Put the dog in the ambulance");
+  // The drop-off moves the rescued animal to the exam table (levels 0 and 2).
+  for (int level : {0, 2}) {
+    auto& relay = ShelterProps::Zone(w.levelRoots[level], "DropRelay",
+                                     Vector3(-3.0f, kFloor + 1.0f, 4.0f), Vector3(6.0f, 3.0f, 6.0f))
+                      .AddComponent<ZoneEvent>();
+    relay.triggerTag = "Ambulance";
+    Bind(relay.onEnter, gm, &GameManager::Transform_Location);
+  }
+
+  // Level 1: the drone brings the medical box to the yard; it goes on the hospital's shelf.
+  const Vector3 boxDrop(0.0f, kFloor, 22.0f);
+  GameObject& marker1 = ShelterProps::Shape(
+      content, "PickMedicalBox", boxDrop + Vector3(0.0f, 0.01f, 0.0f), Vector3(1.6f, 0.02f, 1.6f),
+      glm::vec4(0.95f, 0.2f, 0.2f, 0.5f), Primitive::Cylinder);
+  marker1.SetActive(false);
+  gm.PickMedicalBox = marker1;
+  auto& box = ShelterProps::Pickup(content, "MedicalBox", boxDrop + Vector3(0.0f, 0.25f, 0.0f),
+                                   Vector3(0.6f, 0.4f, 0.5f), kKit, "Pick up the medical kit");
+  auto& idol = box.gameObject().AddComponent<DemoIdolScript>();
+  Bind(box.pickUpEvent, idol, &DemoIdolScript::idolPickupEvent);
+  Bind(box.putBackEvent, idol, &DemoIdolScript::idolReturnEvent);
+  box.putBackEventRepeat = eEventRepeatMode::ONCE;
+  box.gameObject().SetActive(false);
+  gm.MedicalBox = box.gameObject();
+  ShelterProps::PutBack(&hospital.shelf->transform(), "MedicalBoxPlace",
+                        Vector3(-15.3f, kFloor + 1.05f, -20.3f), box.gameObject(),
+                        "Put the medical kit on the shelf");
+  BuildDrone(w, boxDrop);
+
+  // Level 3's food box and marker (the task itself comes with the cage routes).
+  GameObject& marker3 = ShelterProps::Shape(
+      content, "PickFood", boxDrop + Vector3(3.0f, 0.01f, 0.0f), Vector3(1.6f, 0.02f, 1.6f),
+      glm::vec4(0.95f, 0.7f, 0.2f, 0.5f), Primitive::Cylinder);
+  marker3.SetActive(false);
+  gm.PickFood = marker3;
+  auto& food = ShelterProps::Pickup(content, "FoodBox", boxDrop + Vector3(3.0f, 0.25f, 0.0f),
+                                    Vector3(0.6f, 0.4f, 0.5f), kFood, "Pick up the food box");
+  food.gameObject().SetActive(false);
+  gm.FoodBox = food.gameObject();
+
+  // Level 5: a medical kit waits at the gate; on the shelf it completes the level.
+  auto& kit5 =
+      ShelterProps::Pickup(w.levelRoots[5], "MedicalKit", Vector3(0.0f, kFloor + 0.2f, 27.0f),
+                           Vector3(0.6f, 0.4f, 0.5f), kKit, "Pick up the medical kit");
+  kit5.putBackEventRepeat = eEventRepeatMode::ONCE;
+  Bind(kit5.putBackEvent, *w.complete, &Complete::CompleteLevel);
+  ShelterProps::PutBack(w.levelRoots[5], "MedicalKitPlace", Vector3(-15.3f, kFloor + 1.05f, -21.7f),
+                        kit5.gameObject(), "Put the medical kit on the shelf");
+
+  // The animals the director moves: level 2's lost cat, the cats of the hand-overs.
+  GameObject& bello = ShelterProps::Animal(content, "Bello_Cat_2", "Cat",
+                                           Vector3(-14.0f, kFloor, 82.0f), kGreyCat, 90.0f);
+  ShelterProps::AnimalPickup(bello, "Pick up the lost cat");
+  gm.Bello_Cat_2 = bello;
+  bello.transform().SetParent(w.levelRoots[2], true);
+  GameObject& spot2 = CreateGameObject("PickRescuePoint3", w.levelRoots[2]);
+  ShelterProps::Zone(&spot2.transform(), "PickZone", Vector3(-10.0f, kFloor + 1.0f, 80.0f),
+                     Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kPickTag.data());
+  spot2.SetActive(false);
+  drive.PickRescuePoint3 = spot2;
+  gm.Level_6_Luna_Cat = ShelterProps::Animal(w.levelRoots[6], "Level_6_Luna_Cat", "Cat",
+                                             Vector3(12.0f, kFloor, 76.0f), kGreyCat, 0.0f);
+  gm.Level_10_Bella_Cat = ShelterProps::Animal(w.levelRoots[10], "Level_10_Bella_Cat", "Cat",
+                                               Vector3(12.0f, kFloor, 76.0f), kGingerCat, 0.0f);
+  gm.PlayerDog = ShelterProps::Animal(content, "PlayerDog", "Dog", Vector3(2.0f, kFloor, 8.0f),
+                                      kMuddyDog, 45.0f);
+  gm.PlayerDog->AddComponent<Animation>();
+}
+
+}  // namespace
+
+void GameplayScene::Build(Scene&) {
+  PersistentObjects::BuildIfMissing();
+  Wiring w;
+  BuildDirector(w);
+  BuildKit(w);  // the ambulance finds the kit's objects by name: the kit comes first
+  w.place = ShelterPlace::Build();
+  WireOutlines(w);
+  BuildTrails(w);
+
+  HudParts hud = GameplayHud::Build(*w.gm, *w.complete);
+  ComputersManager& computer = OfficeComputerGui::Build(*w.gm);
+  BuildOffice(w, computer);
+  BuildCages(w);
+  const Hospital hospital = BuildHospital(w);
+  Ref<GameObject> ambulance;
+  BuildAmbulance(w, hud, ambulance);
+  BuildVan(w);
+  BuildLevelTasks(w, hospital, *ambulance, *ambulance->GetComponent<AmbulanceDrive>());
+
+  CreateGameObject("Opening").AddComponent<GameplayOpening>();
+}
+
+}  // namespace shelter

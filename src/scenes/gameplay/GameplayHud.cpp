@@ -1,0 +1,332 @@
+#include "scenes/gameplay/GameplayHud.h"
+
+#include <string>
+
+#include "engine/input/Joystick.h"
+#include "engine/input/LookArea.h"
+#include "engine/ui/RectTransform.h"
+#include "flow/Complete.h"
+#include "flow/GameManager.h"
+#include "interaction/InteractableButton_PointerDown.h"
+#include "interaction/InventoryButton_PointerDown.h"
+#include "interaction/PutInInventoryButton_PointerDown.h"
+#include "scenes/UiBuilder.h"
+#include "shell/LoadingImage.h"
+#include "shell/LoadingManager.h"
+
+namespace shelter {
+
+namespace {
+
+constexpr float kTouch = UiStyle::kTouchSize;
+constexpr float kMargin = UiStyle::kMargin;
+constexpr Vector2 kLowerLeft{0.0f, 0.0f};
+constexpr Vector2 kLowerRight{1.0f, 0.0f};
+constexpr Vector2 kUpperLeft{0.0f, 1.0f};
+constexpr Vector2 kUpperRight{1.0f, 1.0f};
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Color kGlass{0.05f, 0.12f, 0.14f, 0.55f};
+
+Text& Heading(Transform& box, const std::string& text) {
+  const float width = static_cast<RectTransform&>(box).sizeDelta.x - 80.0f;
+  return UiBuilder::Label(box, "Heading", text, UiPlace::At(kTop, {0.0f, -40.0f}, {width, 110.0f}),
+                          UiStyle::kHeadingFont);
+}
+
+Text& Body(Transform& box, const std::string& text, float y, float height) {
+  const float width = static_cast<RectTransform&>(box).sizeDelta.x - 120.0f;
+  return UiBuilder::Label(box, "Text", text, UiPlace::Centre({0.0f, y}, {width, height}),
+                          UiStyle::kBodyFont);
+}
+
+// A button of a dialog's bottom row: `slot` of `count`, centred.
+Button& RowButton(Transform& box, const char* name, const std::string& caption, int slot, int count,
+                  const Color& face = UiStyle::kPrimary) {
+  const float x = (static_cast<float>(slot) - static_cast<float>(count - 1) / 2.0f) * 380.0f;
+  return UiBuilder::MakeButton(box, name, caption,
+                               UiPlace::At({0.5f, 0.0f}, {x, 50.0f}, {340.0f, kTouch}), face);
+}
+
+void BuildPlayScreen(GameManager& gm, GameObject& screen, HudParts& parts) {
+  Transform& root = screen.transform();
+  // The objective panel: its first child is the label (the ambulance writes through it).
+  Image& panel = UiBuilder::Picture(
+      root, "Objective", UiPlace::At(kTop, {0.0f, -kMargin}, {1100.0f, 150.0f}), kGlass, "", false);
+  gm.Dialoughtext =
+      UiBuilder::Label(panel.transform(), "Label", "", UiPlace::Fill(16.0f), UiStyle::kSmallFont,
+                       TextAnchor::MiddleCenter, UiStyle::kTextLight);
+  parts.objective = panel.gameObject();
+
+  // Balances, top left.
+  Image& cash = UiBuilder::Picture(root, "Cash",
+                                   UiPlace::At(kUpperLeft, {kMargin, -kMargin}, {300.0f, 90.0f}),
+                                   kGlass, "", false);
+  UiBuilder::Picture(cash.transform(), "Icon",
+                     UiPlace::At({0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 70.0f}), UiStyle::kAccent,
+                     "Coin", false);
+  gm.coinText = UiBuilder::Label(cash.transform(), "Label", "00",
+                                 UiPlace::At({1.0f, 0.5f}, {-16.0f, 0.0f}, {200.0f, 80.0f}),
+                                 UiStyle::kBodyFont, TextAnchor::MiddleRight, UiStyle::kTextLight);
+  Image& diamonds = UiBuilder::Picture(
+      root, "Diamonds", UiPlace::At(kUpperLeft, {kMargin, -kMargin - 110.0f}, {300.0f, 90.0f}),
+      kGlass, "", false);
+  UiBuilder::Picture(diamonds.transform(), "Icon",
+                     UiPlace::At({0.0f, 0.5f}, {10.0f, 0.0f}, {70.0f, 70.0f}), UiStyle::kSecondary,
+                     "Diamond", false);
+  gm.diamondText =
+      UiBuilder::Label(diamonds.transform(), "Label", "00",
+                       UiPlace::At({1.0f, 0.5f}, {-16.0f, 0.0f}, {200.0f, 80.0f}),
+                       UiStyle::kBodyFont, TextAnchor::MiddleRight, UiStyle::kTextLight);
+
+  // The pause button: the director freezes time, the pause menu opens.
+  Button& pause = UiBuilder::MakeButton(
+      root, "Pause_Btn", "", UiPlace::At(kUpperRight, {-kMargin, -kMargin}, {kTouch, kTouch}),
+      UiStyle::kQuiet, UiStyle::kButtonFont, "Pause");
+  UiBuilder::OnClick(pause, gm, &GameManager::Pause_Btn);
+}
+
+void BuildControls(GameManager& gm, GameObject& controls) {
+  Transform& root = controls.transform();
+  // The look area lies under the buttons, so they win taps over it.
+  Image& look = UiBuilder::Picture(root, "LookArea",
+                                   UiPlace::At(kLowerRight, {0.0f, 0.0f}, {1100.0f, 780.0f}),
+                                   Color{0.0f, 0.0f, 0.0f, 0.0f});
+  look.gameObject().AddComponent<LookArea>();
+
+  Image& base = UiBuilder::Picture(
+      root, "Joystick",
+      UiPlace::At(kLowerLeft, {kMargin + 40.0f, kMargin + 40.0f}, {320.0f, 320.0f}), kGlass,
+      "Circle");
+  Image& knob =
+      UiBuilder::Picture(base.transform(), "Knob", UiPlace::Centre({0.0f, 0.0f}, {140.0f, 140.0f}),
+                         UiStyle::kTextLight, "Circle", false);
+  auto& stick = base.gameObject().AddComponent<Joystick>();
+  stick.handle = static_cast<RectTransform&>(knob.transform());
+  stick.deadZone = 0.1f;
+
+  // The kit's touch buttons press on pointer down and release on pointer up.
+  Button& interact = UiBuilder::MakeButton(
+      root, "Interact", "Use",
+      UiPlace::At(kLowerRight, {-kMargin, kMargin + 200.0f}, {200.0f, 200.0f}), UiStyle::kPrimary,
+      UiStyle::kButtonFont, "Hand");
+  interact.gameObject().AddComponent<InteractableButton_PointerDown>();
+  gm.interactionButton = interact.gameObject();
+  Button& stow = UiBuilder::MakeButton(
+      root, "PutInInventory", "Stow",
+      UiPlace::At(kLowerRight, {-kMargin - 240.0f, kMargin + 60.0f}, {170.0f, 170.0f}),
+      UiStyle::kSecondary, UiStyle::kBodyFont, "Bag");
+  stow.gameObject().AddComponent<PutInInventoryButton_PointerDown>();
+  Button& inventory = UiBuilder::MakeButton(
+      root, "Inventory", "Bag",
+      UiPlace::At(kUpperRight, {-kMargin - 160.0f, -kMargin}, {kTouch, kTouch}),
+      UiStyle::kSecondary, UiStyle::kBodyFont, "Bag");
+  inventory.gameObject().AddComponent<InventoryButton_PointerDown>();
+}
+
+void BuildPauseMenu(GameManager& gm, GameObject& menu) {
+  Transform& root = menu.transform();
+  UiBuilder::Picture(root, "Backdrop", UiPlace::Fill(), UiStyle::kDim);
+  Image& top =
+      UiBuilder::Picture(root, "TopBar", UiPlace::At(kTop, {0.0f, 0.0f}, {1920.0f, 130.0f}),
+                         UiStyle::kBackground, "", false);
+  UiBuilder::Label(top.transform(), "Title", "Paused", UiPlace::Fill(10.0f), UiStyle::kHeadingFont,
+                   TextAnchor::MiddleCenter, UiStyle::kTextLight);
+  gm.topbarPanel = top.gameObject();
+
+  GameObject& main =
+      UiBuilder::Group(root, "MainPanel", UiPlace::Centre({0.0f, -40.0f}, {1400.0f, 700.0f}));
+  gm.Main_Panel = main;
+  Transform& m = main.transform();
+  const auto button = [&](const char* name, const std::string& caption, Vector2 at,
+                          const Color& face) -> Button& {
+    return UiBuilder::MakeButton(m, name, caption, UiPlace::Centre(at, {420.0f, 130.0f}), face);
+  };
+  Button& resume = button("Resume", "Resume", {0.0f, 230.0f}, UiStyle::kPrimary);
+  UiBuilder::OnClick(resume, gm, &GameManager::Resume_Btn);
+  UiBuilder::Shows(resume, menu, false);
+  UiBuilder::OnClick(button("Restart", "Restart", {-450.0f, 60.0f}, UiStyle::kSecondary), gm,
+                     &GameManager::Restart_Btn);
+  UiBuilder::OnClick(button("MainMenu", "Main Menu", {450.0f, 60.0f}, UiStyle::kSecondary), gm,
+                     &GameManager::MainMenu_Btn);
+  UiBuilder::OnClick(button("Play", "Pets", {0.0f, 60.0f}, UiStyle::kSecondary), gm,
+                     &GameManager::Play_Btn);
+  UiBuilder::OnClick(button("Settings", "Settings", {-450.0f, -110.0f}, UiStyle::kQuiet), gm,
+                     &GameManager::Settings_Btn);
+  UiBuilder::OnClick(button("RateUs", "Rate Us", {0.0f, -110.0f}, UiStyle::kQuiet), gm,
+                     &GameManager::RateUs_Btn);
+  UiBuilder::OnClick(button("PatchNotes", "Patch Notes", {450.0f, -110.0f}, UiStyle::kQuiet), gm,
+                     &GameManager::PatchNotes_Btn);
+  UiBuilder::OnClick(button("Credits", "Credits", {-225.0f, -280.0f}, UiStyle::kQuiet), gm,
+                     &GameManager::Credits_Btn);
+  UiBuilder::OnClick(button("Exit", "Exit", {225.0f, -280.0f}, UiStyle::kQuiet), gm,
+                     &GameManager::Exit_Btn);
+
+  // The panels the menu's buttons switch to; each one's back button returns to the menu.
+  const auto panel = [&](const char* name, const std::string& title, const std::string& text,
+                         Ref<GameObject> GameManager::*field) -> Transform& {
+    GameObject& dialog = UiBuilder::Dialog(root, name, {1200.0f, 700.0f});
+    Transform& box = UiBuilder::BoxOf(dialog);
+    Heading(box, title);
+    Body(box, text, 40.0f, 360.0f);
+    gm.*field = dialog;
+    return box;
+  };
+  Transform& selection = panel("SelectionPanel", "Your pet", "You are playing with the dog.",
+                               &GameManager::Selection_Panel);
+  UiBuilder::OnClick(RowButton(selection, "Dog", "Dog", 0, 3), gm, &GameManager::Dog_Gameplay);
+  UiBuilder::OnClick(RowButton(selection, "Cat", "Cat", 1, 3), gm, &GameManager::Cat_Gameplay);
+  UiBuilder::OnClick(RowButton(selection, "Back", "Back", 2, 3, UiStyle::kQuiet), gm,
+                     &GameManager::SelectionPanelBack_Btn);
+  Transform& settings =
+      panel("SettingsPanel", "Settings", "Sound and controls are set in the main menu's settings.",
+            &GameManager::Settings_Panel);
+  UiBuilder::OnClick(RowButton(settings, "Back", "Back", 0, 1, UiStyle::kQuiet), gm,
+                     &GameManager::SettingsBack_Btn);
+  Transform& rate =
+      panel("RateUsPanel", "Enjoying the shelter?",
+            "A rating helps other animal lovers find the game.", &GameManager::RateUs_Panel);
+  UiBuilder::OnClick(RowButton(rate, "RateNow", "Rate now", 0, 2), gm, &GameManager::RateUsNow_Btn);
+  UiBuilder::OnClick(RowButton(rate, "Later", "Later", 1, 2, UiStyle::kQuiet), gm,
+                     &GameManager::RateUsLater_Btn);
+  Transform& credits = panel("CreditsPanel", "Credits",
+                             "Made by the shelter team: design, code, sounds and pictures all "
+                             "made for this game.",
+                             &GameManager::CreditsScreen);
+  UiBuilder::OnClick(RowButton(credits, "Back", "Back", 0, 1, UiStyle::kQuiet), gm,
+                     &GameManager::CreditsBack_Btn);
+  Transform& notes = panel("PatchNotesPanel", "Patch notes",
+                           "New: the hospital's bandage spot, the bath's dryer and the van at "
+                           "the main gate.",
+                           &GameManager::PatchNotes_Panel);
+  gm.PatchNotesText = UiBuilder::Label(notes, "Version", "",
+                                       UiPlace::At(kLowerRight, {-40.0f, 200.0f}, {400.0f, 60.0f}),
+                                       UiStyle::kSmallFont, TextAnchor::MiddleRight);
+  UiBuilder::OnClick(RowButton(notes, "Back", "Back", 0, 1, UiStyle::kQuiet), gm,
+                     &GameManager::PatchNotesBack_Btn);
+  Transform& exit =
+      panel("ExitPanel", "Leave the shelter?", "Your progress is kept.", &GameManager::Exit_Panel);
+  UiBuilder::OnClick(RowButton(exit, "Yes", "Yes", 0, 2), gm, &GameManager::ExitYES_Btn);
+  UiBuilder::OnClick(RowButton(exit, "No", "No", 1, 2, UiStyle::kQuiet), gm,
+                     &GameManager::ExitNO_Btn);
+  gm.VersionText = UiBuilder::Label(
+      root, "Version", "", UiPlace::At(kLowerRight, {-kMargin, kMargin}, {560.0f, 60.0f}),
+      UiStyle::kSmallFont, TextAnchor::LowerRight, UiStyle::kTextLight);
+}
+
+GameObject& InfoScreen(Transform& canvas, const char* name, const std::string& title,
+                       const std::string& text) {
+  GameObject& dialog = UiBuilder::Dialog(canvas, name, {1300.0f, 760.0f});
+  Transform& box = UiBuilder::BoxOf(dialog);
+  Heading(box, title);
+  Body(box, text, 40.0f, 420.0f);
+  return dialog;
+}
+
+void BuildLoadingPanel(Transform& canvas) {
+  Image& panel = UiBuilder::Picture(canvas, "LoadingPanel", UiPlace::Fill(), UiStyle::kBackground);
+  Transform& root = panel.transform();
+  UiBuilder::Label(root, "Title", "Getting the shelter ready",
+                   UiPlace::Centre({0.0f, -20.0f}, {1400.0f, 110.0f}), UiStyle::kHeadingFont,
+                   TextAnchor::MiddleCenter, UiStyle::kTextLight);
+  Slider& bar = UiBuilder::Bar(root, "Bar", UiPlace::Centre({0.0f, -150.0f}, {1200.0f, 50.0f}));
+  GameObject& dots =
+      UiBuilder::Group(root, "Dots", UiPlace::Centre({0.0f, -250.0f}, {400.0f, 60.0f}));
+  auto& cycle = dots.AddComponent<LoadingImage>();
+  for (int i = 0; i < 4; ++i) {
+    Image& dot = UiBuilder::Picture(
+        dots.transform(), "Dot" + std::to_string(i),
+        UiPlace::Centre({(static_cast<float>(i) - 1.5f) * 90.0f, 0.0f}, {50.0f, 50.0f}),
+        UiStyle::kAccent, "Dot", false);
+    cycle.Dots.push_back(dot.gameObject());
+  }
+  panel.gameObject().SetActive(false);
+  auto& loading = CreateGameObject("LoadingManager").AddComponent<LoadingManager>();
+  loading.LoadingPanel = panel.gameObject();
+  loading.sliderBar = bar;
+}
+
+}  // namespace
+
+HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
+  HudParts parts;
+  GameObject& canvas = UiBuilder::MakeCanvas(kCanvas, 1);
+  Transform& root = canvas.transform();
+
+  GameObject& play = UiBuilder::Group(root, "Play", UiPlace::Fill());
+  gm.gamePlayObject = play;
+  parts.play = play;
+  GameObject& controls = UiBuilder::Group(play.transform(), "Controls", UiPlace::Fill());
+  BuildControls(gm, controls);
+  gm.mobileControls = controls;
+  parts.controls = controls;
+  GameObject& screen = UiBuilder::Group(play.transform(), "Screen", UiPlace::Fill());
+  BuildPlayScreen(gm, screen, parts);
+  gm.mainGameplayScreen = screen;
+  parts.screen = screen;
+
+  // The ambulance's controls: pedals and steering are added by the ambulance's builder.
+  GameObject& driving = UiBuilder::Group(root, "Driving", UiPlace::Fill());
+  parts.drivePedals = driving.transform();
+  Button& out = UiBuilder::MakeButton(
+      driving.transform(), "GetOut", "Get out",
+      UiPlace::At(kUpperRight, {-kMargin, -kMargin}, {280.0f, kTouch}), UiStyle::kQuiet);
+  parts.exitAmbulance = out.gameObject();
+  driving.SetActive(false);
+  parts.driving = driving;
+
+  Image& fade = UiBuilder::Picture(root, "Fade", UiPlace::Fill(), Color{0.0f, 0.0f, 0.0f, 0.85f});
+  fade.gameObject().SetActive(false);
+  parts.fade = fade.gameObject();
+
+  // The pause menu is the director's menu object: the pause button opens it.
+  GameObject& menu = UiBuilder::Group(root, "PauseMenu", UiPlace::Fill());
+  BuildPauseMenu(gm, menu);
+  menu.SetActive(false);
+  gm.mainMenuObject = menu;
+  UiBuilder::Shows(UiBuilder::ButtonAt(screen, "Pause_Btn"), menu, true);
+
+  // The first play: the information screen is the tutorial state's object.
+  GameObject& firstPlay = InfoScreen(
+      root, "FirstPlay", "Welcome to your shelter!",
+      "Animals in need count on you. Walk with the stick, look around by dragging, and use the "
+      "hand button on whatever lights up. Follow the paw prints to the office: the computer has "
+      "today's task.");
+  Button& ok = RowButton(UiBuilder::BoxOf(firstPlay), "OK", "Let's go", 0, 1);
+  UiBuilder::OnClick(ok, gm, &GameManager::demoInfoOKBtn);
+  UiBuilder::Shows(ok, firstPlay, false);
+  UiBuilder::Shows(ok, play, true);
+  gm.tutorialObject = firstPlay;
+
+  GameObject& petInCage = InfoScreen(
+      root, "PetInCageInfo", "A new friend moved in",
+      "Each cage place shows its animal's mood, hunger, thirst, cleanliness and health. Keep the "
+      "bowls full and the bars stay green.");
+  UiBuilder::Shows(RowButton(UiBuilder::BoxOf(petInCage), "OK", "Got it", 0, 1), petInCage, false);
+  gm.PetInCageInfoScreen = petInCage;
+
+  GameObject& finish = InfoScreen(
+      root, "TutorialFinish", "You know the ropes!",
+      "That was the shelter's whole day: rescues, care, cages and hand-overs. Pick any level "
+      "from the menu to play it again.");
+  UiBuilder::OnClick(RowButton(UiBuilder::BoxOf(finish), "OK", "Main menu", 0, 1), gm,
+                     &GameManager::tutorialFinishOkBtn);
+  gm.TutorialFinishScreen = finish;
+
+  GameObject& done = UiBuilder::Dialog(root, "CompletePanel", {1300.0f, 700.0f});
+  Transform& box = UiBuilder::BoxOf(done);
+  Heading(box, "Level complete!");
+  Body(box, "The animals are safe and happy. On to the next day?", 40.0f, 300.0f);
+  UiBuilder::OnClick(RowButton(box, "Next", "Next", 0, 3), gm, &GameManager::Next);
+  UiBuilder::OnClick(RowButton(box, "Restart", "Restart", 1, 3, UiStyle::kSecondary), gm,
+                     &GameManager::Restart_Btn);
+  UiBuilder::OnClick(RowButton(box, "MainMenu", "Main Menu", 2, 3, UiStyle::kQuiet), gm,
+                     &GameManager::MainMenu_Btn);
+  gm.CompletePenal = done;
+  complete.Complete_Penal = done;
+  parts.completePanel = done;
+
+  BuildLoadingPanel(root);
+  return parts;
+}
+
+}  // namespace shelter

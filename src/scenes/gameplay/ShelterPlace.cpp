@@ -1,0 +1,315 @@
+#include "scenes/gameplay/ShelterPlace.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundGenerator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/spline/SplineMover.h"
+#include "flow/scenery/Animationtexture.h"
+#include "flow/scenery/CoinRotation.h"
+#include "flow/scenery/CraneRotate.h"
+#include "flow/scenery/Rotate.h"
+#include "flow/scenery/RotationHelper.h"
+#include "flow/scenery/SkyRotate.h"
+#include "flow/scenery/WindRotate.h"
+#include "flow/traffic/avoidtrafic.h"
+#include "flow/traffic/playhorn.h"
+#include "flow/traffic/rotatetyre.h"
+#include "scenes/SceneSounds.h"
+#include "scenes/gameplay/ShelterProps.h"
+
+namespace shelter {
+
+namespace {
+
+constexpr float kFloor = ShelterProps::kFloorY;
+constexpr float kWallHeight = 3.2f;
+constexpr float kWallThickness = 0.3f;
+constexpr float kDoorway = 3.0f;
+
+constexpr glm::vec4 kGrass{0.36f, 0.62f, 0.30f, 1.0f};
+constexpr glm::vec4 kPaving{0.70f, 0.68f, 0.62f, 1.0f};
+constexpr glm::vec4 kRoad{0.25f, 0.25f, 0.27f, 1.0f};
+constexpr glm::vec4 kOuterWall{0.78f, 0.70f, 0.58f, 1.0f};
+constexpr glm::vec4 kOfficeWall{0.55f, 0.72f, 0.88f, 1.0f};
+constexpr glm::vec4 kDogWall{0.93f, 0.76f, 0.45f, 1.0f};
+constexpr glm::vec4 kCatWall{0.86f, 0.60f, 0.78f, 1.0f};
+constexpr glm::vec4 kBathWall{0.55f, 0.85f, 0.85f, 1.0f};
+constexpr glm::vec4 kHospitalWall{0.95f, 0.95f, 0.97f, 1.0f};
+constexpr glm::vec4 kRoof{0.60f, 0.30f, 0.25f, 1.0f};
+constexpr glm::vec4 kMetal{0.55f, 0.57f, 0.60f, 1.0f};
+constexpr glm::vec4 kSign{0.95f, 0.55f, 0.20f, 1.0f};
+
+// A wall along x or z from `a` to `b` (one of the two coordinates equal), on the floor.
+GameObject& Wall(Transform& parent, const std::string& name, Vector2 a, Vector2 b,
+                 glm::vec4 color) {
+  const bool alongX = a.y == b.y;
+  const float length = alongX ? std::abs(b.x - a.x) : std::abs(b.y - a.y);
+  const Vector3 size = alongX ? Vector3(length, kWallHeight, kWallThickness)
+                              : Vector3(kWallThickness, kWallHeight, length);
+  return ShelterProps::Solid(
+      &parent, name, Vector3((a.x + b.x) / 2.0f, kFloor + kWallHeight / 2.0f, (a.y + b.y) / 2.0f),
+      size, color);
+}
+
+// A wall with a doorway in its middle at `door` (a coordinate along the wall); the doorway's
+// marker stands in the gap and carries the entrance's outline. Returns the marker.
+GameObject& WallWithDoor(Transform& parent, const std::string& name, Vector2 a, Vector2 b,
+                         float door, glm::vec4 color, Transform& doorways,
+                         const std::string& doorName) {
+  const bool alongX = a.y == b.y;
+  const float lo = alongX ? std::min(a.x, b.x) : std::min(a.y, b.y);
+  const float hi = alongX ? std::max(a.x, b.x) : std::max(a.y, b.y);
+  const float fixed = alongX ? a.y : a.x;
+  const auto point = [&](float along) {
+    return alongX ? Vector2(along, fixed) : Vector2(fixed, along);
+  };
+  Wall(parent, name + "_0", point(lo), point(door - kDoorway / 2.0f), color);
+  Wall(parent, name + "_1", point(door + kDoorway / 2.0f), point(hi), color);
+  const Vector2 gap = point(door);
+  GameObject& marker = ShelterProps::Marker(&doorways, doorName, Vector3(gap.x, kFloor, gap.y));
+  // The lintel is what lights up when the entrance is highlighted.
+  ShelterProps::Shape(
+      &marker.transform(), "Lintel", Vector3(gap.x, kFloor + kWallHeight - 0.2f, gap.y),
+      alongX ? Vector3(kDoorway, 0.4f, 0.35f) : Vector3(0.35f, 0.4f, kDoorway), kSign);
+  ShelterProps::OutlineOf(marker);
+  return marker;
+}
+
+// A building: four walls around [x0, x1] x [z0, z1], a doorway in `doorSide` ('n', 's', 'e',
+// 'w') at `door`, a roof-edge band, and a floor of its own colour.
+GameObject& Building(Transform& parent, const std::string& name, float x0, float x1, float z0,
+                     float z1, glm::vec4 color, Transform& doorways, char doorSide, float door,
+                     const std::string& doorName, GameObject** entrance) {
+  GameObject& building = CreateGameObject(name, &parent);
+  Transform& t = building.transform();
+  const auto side = [&](char which, Vector2 a, Vector2 b, const char* wallName) {
+    if (which == doorSide) {
+      *entrance = &WallWithDoor(t, wallName, a, b, door, color, doorways, doorName);
+    } else {
+      Wall(t, wallName, a, b, color);
+    }
+  };
+  side('n', {x0, z1}, {x1, z1}, "NorthWall");
+  side('s', {x0, z0}, {x1, z0}, "SouthWall");
+  side('e', {x1, z0}, {x1, z1}, "EastWall");
+  side('w', {x0, z0}, {x0, z1}, "WestWall");
+  // A point just inside the doorway, for walking in before turning to what is inside.
+  const Vector3 gap = (*entrance)->transform().position();
+  const Vector3 step(doorSide == 'e'   ? -2.5f
+                     : doorSide == 'w' ? 2.5f
+                                       : 0.0f,
+                     0.0f,
+                     doorSide == 'n'   ? -2.5f
+                     : doorSide == 's' ? 2.5f
+                                       : 0.0f);
+  ShelterProps::Marker(&t, "Inside", gap + step);
+  ShelterProps::Shape(&t, "FloorPaint",
+                      Vector3((x0 + x1) / 2.0f, kFloor + 0.005f, (z0 + z1) / 2.0f),
+                      Vector3(x1 - x0, 0.01f, z1 - z0), color * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
+  // Roof rim: a band round the top of the walls, leaving the inside visible from above.
+  for (int i = 0; i < 2; ++i) {
+    const float z = i == 0 ? z0 : z1;
+    ShelterProps::Shape(&t, "Rim" + std::to_string(i),
+                        Vector3((x0 + x1) / 2.0f, kFloor + kWallHeight + 0.1f, z),
+                        Vector3(x1 - x0 + 0.4f, 0.2f, 0.6f), kRoof);
+  }
+  return building;
+}
+
+void Decoration(Transform& parent) {
+  GameObject& deco = CreateGameObject("Decoration", &parent);
+  Transform& t = deco.transform();
+
+  // The shelter's sign by the gate turns on its post.
+  ShelterProps::Shape(&t, "SignPost", Vector3(9.0f, kFloor + 1.5f, 31.0f),
+                      Vector3(0.2f, 3.0f, 0.2f), kMetal, Primitive::Cylinder);
+  GameObject& sign = ShelterProps::Shape(&t, "Sign", Vector3(9.0f, kFloor + 3.4f, 31.0f),
+                                         Vector3(2.4f, 0.8f, 0.1f), kSign);
+  sign.AddComponent<Rotate>();
+
+  GameObject& sky = CreateGameObject("Sky", &t);
+  sky.transform().SetPosition(Vector3(0.0f, 40.0f, 0.0f));
+  sky.AddComponent<SkyRotate>().speed = 1.5f;
+  ShelterProps::Shape(&sky.transform(), "Cloud", Vector3(20.0f, 40.0f, 10.0f),
+                      Vector3(12.0f, 2.0f, 6.0f), glm::vec4(1.0f), Primitive::Sphere);
+
+  // A windmill on the grass behind the cat block.
+  ShelterProps::Shape(&t, "WindmillTower", Vector3(27.0f, kFloor + 4.0f, -33.0f),
+                      Vector3(0.6f, 8.0f, 0.6f), kOuterWall, Primitive::Cylinder);
+  GameObject& rotor = CreateGameObject("WindmillRotor", &t);
+  rotor.transform().SetPosition(Vector3(27.0f, kFloor + 8.0f, -32.5f));
+  rotor.transform().SetRotation(EulerToQuaternion(Vector3(0.0f, 90.0f, 0.0f)));
+  rotor.AddComponent<WindRotate>();
+  for (int i = 0; i < 4; ++i) {
+    GameObject& blade = ShelterProps::Shape(&rotor.transform(), "Blade" + std::to_string(i),
+                                            Vector3(27.0f, kFloor + 8.0f, -32.5f),
+                                            Vector3(0.1f, 5.0f, 0.5f), glm::vec4(1.0f));
+    blade.transform().localPosition = Vector3(0.0f);
+    blade.transform().SetLocalEulerAngles(Vector3(static_cast<float>(i) * 90.0f, 0.0f, 0.0f));
+  }
+
+  // A building crane across the road.
+  ShelterProps::Shape(&t, "CraneMast", Vector3(-26.0f, kFloor + 7.0f, 55.0f),
+                      Vector3(0.8f, 14.0f, 0.8f), kSign);
+  GameObject& jib = CreateGameObject("CraneJib", &t);
+  jib.transform().SetPosition(Vector3(-26.0f, kFloor + 14.0f, 55.0f));
+  jib.AddComponent<CraneRotate>().speed = 8.0f;
+  ShelterProps::Shape(&jib.transform(), "Arm", Vector3(-22.0f, kFloor + 14.0f, 55.0f),
+                      Vector3(10.0f, 0.5f, 0.5f), kSign);
+
+  // A fan on the office roof and a conveyor belt of food sacks in the yard.
+  GameObject& fan =
+      ShelterProps::Shape(&t, "RoofFan", Vector3(-18.0f, kFloor + kWallHeight + 0.6f, 11.0f),
+                          Vector3(1.6f, 0.1f, 0.3f), kMetal);
+  auto& spin = fan.AddComponent<RotationHelper>();
+  spin.duration = 1.0f;
+  spin.rotation = 360;
+  GameObject& belt = ShelterProps::Shape(&t, "Conveyor", Vector3(20.0f, kFloor + 0.4f, 14.0f),
+                                         Vector3(1.2f, 0.1f, 6.0f), kRoad);
+  belt.GetComponent<Renderer>()->material().name = "stripes";
+  belt.AddComponent<Animationtexture>().Animationspeed = Vector2(0.0f, 0.5f);
+}
+
+// Ambient cars along the road outside the gate; the player standing in front of one makes it
+// stop and sound the horn.
+void Traffic(Transform& parent) {
+  GameObject& traffic = CreateGameObject("Traffic", &parent);
+  Transform& t = traffic.transform();
+  GameObject& horn = CreateGameObject("horn", &t);
+  auto& hornSource = horn.AddComponent<AudioSource>();
+  auto& hornPlayer = horn.AddComponent<playhorn>();
+  hornPlayer.audio = hornSource;
+  hornPlayer.impact = SceneSounds::Clip(SoundGenerator::kCarHorn);
+
+  const glm::vec4 colors[] = {{0.85f, 0.2f, 0.2f, 1.0f}, {0.2f, 0.4f, 0.85f, 1.0f}};
+  for (int i = 0; i < 2; ++i) {
+    const float z = 44.0f + static_cast<float>(i) * 6.0f;
+    GameObject& car = CreateGameObject("AmbientCar" + std::to_string(i), &t);
+    auto& mover = car.AddComponent<SplineMover>();
+    const float dir = i == 0 ? 1.0f : -1.0f;
+    mover.points = {Vector3(-60.0f * dir, kFloor + 0.6f, z), Vector3(0.0f, kFloor + 0.6f, z),
+                    Vector3(60.0f * dir, kFloor + 0.6f, z)};
+    mover.loop = true;
+    mover.speed = 6.0f;
+    ShelterProps::Shape(&car.transform(), "Body", Vector3(0.0f, kFloor + 0.6f, z),
+                        Vector3(4.0f, 1.2f, 1.8f), colors[i]);
+    // The trigger in front of the car, with the behaviour that stops it.
+    GameObject& front = CreateGameObject("Front", &car.transform());
+    front.transform().localPosition = Vector3(0.0f);
+    auto& zone = front.AddComponent<BoxCollider>();
+    zone.isTrigger = true;
+    zone.size = Vector3(8.0f, 2.0f, 2.5f);
+    auto& avoid = front.AddComponent<avoidtrafic>();
+    avoid.car = car;
+    for (int w = 0; w < 2; ++w) {
+      GameObject& tyre =
+          ShelterProps::Shape(&car.transform(), "Tyre" + std::to_string(w), Vector3(0.0f),
+                              Vector3(0.7f, 0.3f, 0.7f), kRoad, Primitive::Cylinder);
+      tyre.transform().localPosition = Vector3(w == 0 ? -1.3f : 1.3f, -0.5f, 0.95f);
+      tyre.AddComponent<rotatetyre>().mycar = front;
+    }
+  }
+}
+
+}  // namespace
+
+ShelterLayout ShelterPlace::Build() {
+  ShelterLayout layout;
+  GameObject& shelter = CreateGameObject("Shelter");
+  Transform& root = shelter.transform();
+  layout.root = root;
+  GameObject& doorwaysObject = CreateGameObject("Doorways", &root);
+  Transform& doorways = doorwaysObject.transform();
+
+  // Floors: the compound, the road and the verge outside the gate.
+  GameObject& floors = CreateGameObject("Floors", &root);
+  ShelterProps::Floor(&floors.transform(), "Compound", Vector3(0.0f, 0.0f, -2.5f),
+                      Vector3(64.0f, 0.5f, 67.0f), kPaving);
+  ShelterProps::Floor(&floors.transform(), "Road", Vector3(0.0f, 0.0f, 47.0f),
+                      Vector3(120.0f, 0.5f, 32.0f), kRoad);
+  ShelterProps::Floor(&floors.transform(), "Verge", Vector3(0.0f, 0.0f, 78.0f),
+                      Vector3(120.0f, 0.5f, 30.0f), kGrass);
+
+  // The outer wall, open at the main gate in the north.
+  GameObject& outer = CreateGameObject("OuterWall", &root);
+  Transform& o = outer.transform();
+  Wall(o, "South", {-32.0f, -36.0f}, {32.0f, -36.0f}, kOuterWall);
+  Wall(o, "West", {-32.0f, -36.0f}, {-32.0f, 31.0f}, kOuterWall);
+  Wall(o, "East", {32.0f, -36.0f}, {32.0f, 31.0f}, kOuterWall);
+  GameObject& northWest = Wall(o, "NorthWest", {-32.0f, 31.0f}, {-7.0f, 31.0f}, kOuterWall);
+  GameObject& northEast = Wall(o, "NorthEast", {7.0f, 31.0f}, {32.0f, 31.0f}, kOuterWall);
+  GameObject& gate = ShelterProps::Marker(&doorways, "MainGate", Vector3(0.0f, kFloor, 31.0f));
+  GameObject& arch =
+      ShelterProps::Solid(&gate.transform(), "Arch", Vector3(0.0f, kFloor + 5.0f, 31.0f),
+                          Vector3(14.0f, 0.6f, 0.6f), kSign);
+  ShelterProps::OutlineOf(gate);
+  layout.mainGate = gate;
+  layout.gateWalls[0] = Ref<Collider>(*northWest.GetComponent<BoxCollider>());
+  layout.gateWalls[1] = Ref<Collider>(*northEast.GetComponent<BoxCollider>());
+  layout.gateWalls[2] = Ref<Collider>(*arch.GetComponent<BoxCollider>());
+
+  GameObject* entrance = nullptr;
+  // The office, west of the yard: entrance on its east side, two inner doors.
+  layout.office = Building(root, "Office", -26.0f, -12.0f, 4.0f, 18.0f, kOfficeWall, doorways, 'e',
+                           11.0f, "OfficeEntrance", &entrance);
+  layout.officeEntrance = *entrance;
+  layout.officeDoor0 =
+      ShelterProps::Marker(&doorways, "OfficeDoor0", Vector3(-19.0f, kFloor, 15.0f));
+  ShelterProps::OutlineOf(*layout.officeDoor0);
+  layout.officeDoor1 =
+      ShelterProps::Marker(&doorways, "OfficeDoor1", Vector3(-19.0f, kFloor, 7.0f));
+  ShelterProps::OutlineOf(*layout.officeDoor1);
+
+  // The dog block, east: entrance on its west side, rooms A, B, C along it.
+  layout.dogBlock = Building(root, "DogCages", 12.0f, 30.0f, -10.0f, 8.0f, kDogWall, doorways, 'w',
+                             -1.0f, "DogCageEntrance", &entrance);
+  layout.dogEntrance = *entrance;
+  // The cat block, south-east: entrance on its west side.
+  layout.catBlock = Building(root, "CatCages", 12.0f, 30.0f, -33.0f, -15.0f, kCatWall, doorways,
+                             'w', -24.0f, "CatCageEntrance", &entrance);
+  layout.catEntrance = *entrance;
+  for (int i = 0; i < 3; ++i) {
+    const float z0 = -10.0f + static_cast<float>(i) * 6.0f;
+    const std::string letter(1, static_cast<char>('A' + i));
+    GameObject& dogRoom = ShelterProps::Marker(&layout.dogBlock->transform(), "Room" + letter,
+                                               Vector3(24.0f, kFloor, z0 + 3.0f));
+    ShelterProps::OutlineOf(dogRoom);
+    layout.dogRooms[i] = dogRoom;
+    if (i > 0) {
+      Wall(layout.dogBlock->transform(), "RoomWall" + letter, {20.0f, z0}, {30.0f, z0}, kDogWall);
+    }
+    const float c0 = -33.0f + static_cast<float>(i) * 6.0f;
+    GameObject& catRoom = ShelterProps::Marker(&layout.catBlock->transform(), "Room" + letter,
+                                               Vector3(24.0f, kFloor, c0 + 3.0f));
+    ShelterProps::OutlineOf(catRoom);
+    layout.catRooms[i] = catRoom;
+    if (i > 0) {
+      Wall(layout.catBlock->transform(), "RoomWall" + letter, {20.0f, c0}, {30.0f, c0}, kCatWall);
+    }
+  }
+
+  // The bath, west: entrance on its east side.
+  layout.bath = Building(root, "Bath", -26.0f, -12.0f, -12.0f, 0.0f, kBathWall, doorways, 'e',
+                         -6.0f, "BathEntrance", &entrance);
+  layout.bathEntrance = *entrance;
+  // The hospital, south-west: front entrance north, rear entrance south.
+  layout.hospital = Building(root, "Hospital", -16.0f, -1.0f, -32.0f, -17.0f, kHospitalWall,
+                             doorways, 'n', -5.0f, "HospitalFront", &entrance);
+  layout.hospitalFront = *entrance;
+  layout.hospitalRear =
+      ShelterProps::Marker(&doorways, "HospitalRear", Vector3(-12.0f, kFloor, -32.0f));
+  ShelterProps::OutlineOf(*layout.hospitalRear);
+  // A red cross over the front entrance.
+  ShelterProps::Shape(&layout.hospital->transform(), "Cross",
+                      Vector3(-5.0f, kFloor + kWallHeight + 0.8f, -17.0f),
+                      Vector3(1.2f, 0.35f, 0.1f), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
+
+  Decoration(root);
+  Traffic(root);
+  return layout;
+}
+
+}  // namespace shelter

@@ -1,0 +1,145 @@
+// The game from the outside: the real program runs each script of tests/e2e headless, on a
+// prefs file and data folders of its own, and must end it with exit 0.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kScripts = fs::path(SHELTER_SOURCE_DIR) / "tests" / "e2e";
+
+// One installation: its scripts run one after another on the same prefs file, as a player
+// starting the game again.
+struct Installation {
+  std::string name;
+  std::vector<std::string> scripts;
+};
+
+const std::vector<Installation>& Installations() {
+  static const std::vector<Installation> installations = {
+      {"FreshInstallationReachesTheLoadingScreen", {"fresh_install"}},
+      {"SecondLaunchSkipsTheConsent", {"fresh_install", "second_launch"}},
+      {"StoredProgressOpensTheLevelsUpToIt", {"unlocked_levels"}},
+      {"DailyRewardOfTheFirstLaunchIsClaimed", {"daily_reward"}},
+      {"LevelZeroFromTheFirstPlayToTheNextLevel", {"level0"}},
+      {"LevelOneOnALaterPlayToTheNextLevel", {"level1"}},
+      {"FreshInstallationThenLevelsZeroAndOne", {"fresh_install", "level0", "level1"}},
+      {"LevelFiveToTheNextLevel", {"level5"}},
+  };
+  return installations;
+}
+
+struct Result {
+  int exitCode = -1;
+  std::string output;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The program with `args`, in `home` (its data, state and prefs), the rest of the environment
+// as the test's own (so sanitizer settings reach it).
+Result RunProgram(const std::vector<std::string>& args, const fs::path& home) {
+  std::vector<std::string> words{SHELTER_BINARY};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<std::string> environment{"XDG_DATA_HOME=" + (home / "data").string(),
+                                       "XDG_STATE_HOME=" + (home / "state").string(),
+                                       "HOME=" + home.string()};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string variable = *entry;
+    const bool replaced = variable.rfind("XDG_DATA_HOME=", 0) == 0 ||
+                          variable.rfind("XDG_STATE_HOME=", 0) == 0 ||
+                          variable.rfind("HOME=", 0) == 0;
+    if (!replaced) environment.push_back(variable);
+  }
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  const fs::path outputFile = home / "output.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  Result result;
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, SHELTER_BINARY, &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) {
+    result.output = std::string("cannot start ") + SHELTER_BINARY + ": " + std::strerror(failed);
+    return result;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.output = ReadFile(outputFile);
+  return result;
+}
+
+class ScriptRunsTest : public ::testing::TestWithParam<Installation> {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() /
+            ("shelter-e2e-" + std::to_string(getpid()) + "-" + GetParam().name);
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(home_, ignored);
+  }
+
+  fs::path home_;
+};
+
+TEST_P(ScriptRunsTest, EndsWithExitZero) {
+  const fs::path prefs = home_ / "prefs.db";
+  for (const std::string& script : GetParam().scripts) {
+    const fs::path file = kScripts / (script + ".script");
+    ASSERT_TRUE(fs::exists(file)) << file;
+    const Result result =
+        RunProgram({"--headless", "--script", file.string(), "--prefs", prefs.string()}, home_);
+    ASSERT_EQ(result.exitCode, 0) << script << ".script:\n" << result.output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptRunsTest, ::testing::ValuesIn(Installations()),
+                         [](const ::testing::TestParamInfo<Installation>& info) {
+                           return info.param.name;
+                         });
+
+// A script nobody runs would pass silently forever.
+TEST(ScriptFilesTest, EveryScriptInTheFolderIsRun) {
+  std::set<std::string> run;
+  for (const Installation& i : Installations()) run.insert(i.scripts.begin(), i.scripts.end());
+  std::vector<std::string> unused;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kScripts)) {
+    if (entry.path().extension() == ".script" && !run.contains(entry.path().stem().string())) {
+      unused.push_back(entry.path().filename().string());
+    }
+  }
+  EXPECT_TRUE(unused.empty()) << "not in Installations(): " << ::testing::PrintToString(unused);
+}
+
+}  // namespace
