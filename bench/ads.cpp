@@ -21,15 +21,11 @@ namespace {
 using namespace std::chrono_literals;
 constexpr double kFrame = 1.0 / 60.0;
 
-platform::SimulatedAdSettings Instant() {
-  platform::SimulatedAdSettings settings;
-  settings.latency = 0ms;
-  return settings;
-}
-
 // A world holding the facade on the simulated networks; `showing` puts up a card and strips.
 struct AdsWorld {
-  explicit AdsWorld(bool showing) : network(Instant()), video(Instant()) {
+  explicit AdsWorld(bool showing)
+      : network(platform::SimulatedAdSettings::Immediate()),
+        video(platform::SimulatedAdSettings::Immediate()) {
     platform::Log::SetConsole(false);
     world.SetConfig(config);
     auto& services = shelter::AdServices::Of(world);

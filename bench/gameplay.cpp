@@ -25,18 +25,12 @@ namespace {
 using namespace std::chrono_literals;
 constexpr double kFrame = 1.0 / 60.0;
 
-platform::SimulatedAdSettings Instant() {
-  platform::SimulatedAdSettings settings;
-  settings.latency = 0ms;
-  return settings;
-}
-
 // A world with the game's scenes, the shipped configuration, an in-memory store and quiet
 // services, on a later play of `level`.
 struct PlayWorld {
   explicit PlayWorld(int level)
-      : network(Instant()),
-        video(Instant()),
+      : network(platform::SimulatedAdSettings::Immediate()),
+        video(platform::SimulatedAdSettings::Immediate()),
         config(platform::Config::Load(shelter::App::ShippedConfigPath())) {
     platform::Log::SetConsole(false);
     device.SetLauncher([](const std::vector<std::string>&) { return true; });

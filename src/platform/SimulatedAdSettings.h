@@ -34,6 +34,12 @@ struct SimulatedAdSettings {
   double closeAfterSeconds = 0.0;  // a card closes itself after this long; 0: it waits
 
   static SimulatedAdSettings FromConfig(const Config& config, std::string_view section);
+  // Answers at once (tests and benchmarks only; the configuration cannot go below 100 ms).
+  static SimulatedAdSettings Immediate() {
+    SimulatedAdSettings settings;
+    settings.latency = std::chrono::milliseconds{0};
+    return settings;
+  }
 
   bool IsFailingUnit(std::string_view unitId) const;
   bool IsFailingShowUnit(std::string_view unitId) const;

@@ -315,27 +315,37 @@ AnimalStatsHandler& CagePlace(Transform& block, const std::string& name, Vector3
   return stats;
 }
 
+// Three cage places 6 m apart along a block, each with its hidden put-down marker.
+struct CageRow {
+  Ref<Transform> places[3];
+  Ref<GameObject> putDowns[3];
+};
+
+CageRow BuildCageRow(Transform& block, const std::string& placeName, const std::string& putDownName,
+                     float firstZ) {
+  CageRow row;
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 at(26.0f, kFloor, firstZ + static_cast<float>(i) * 6.0f);
+    row.places[i] = CagePlace(block, placeName + std::to_string(i), at).transform();
+    GameObject& putDown = ShelterProps::Marker(&block, putDownName + std::to_string(i), at);
+    putDown.SetActive(false);
+    row.putDowns[i] = putDown;
+  }
+  return row;
+}
+
 void BuildCages(Wiring& w) {
   GameManager& gm = *w.gm;
   Transform& dogs = w.place.dogBlock->transform();
   auto& dogHandler = w.place.dogBlock->AddComponent<DogCageHandler>();
   gm.dogCageHandler = dogHandler;
-  Ref<Transform> dogPlaces[3];
-  Ref<GameObject> dogPutDowns[3];
-  for (int i = 0; i < 3; ++i) {
-    const Vector3 at(26.0f, kFloor, -7.0f + static_cast<float>(i) * 6.0f);
-    AnimalStatsHandler& stats = CagePlace(dogs, "DogCage_" + std::to_string(i), at);
-    dogPlaces[i] = stats.transform();
-    GameObject& putDown = ShelterProps::Marker(&dogs, "PutDogPos_Cage" + std::to_string(i), at);
-    putDown.SetActive(false);
-    dogPutDowns[i] = putDown;
-  }
-  dogHandler.DogCage_0 = dogPlaces[0];
-  dogHandler.DogCage_1 = dogPlaces[1];
-  dogHandler.DogCage_2 = dogPlaces[2];
-  dogHandler.PutDogPos_Cage0 = dogPutDowns[0];
-  dogHandler.PutDogPos_Cage1 = dogPutDowns[1];
-  dogHandler.PutDogPos_Cage2 = dogPutDowns[2];
+  const CageRow dogRow = BuildCageRow(dogs, "DogCage_", "PutDogPos_Cage", -7.0f);
+  dogHandler.DogCage_0 = dogRow.places[0];
+  dogHandler.DogCage_1 = dogRow.places[1];
+  dogHandler.DogCage_2 = dogRow.places[2];
+  dogHandler.PutDogPos_Cage0 = dogRow.putDowns[0];
+  dogHandler.PutDogPos_Cage1 = dogRow.putDowns[1];
+  dogHandler.PutDogPos_Cage2 = dogRow.putDowns[2];
   // The bowls' triggers of the shelter's two resident dogs, Luna and Bella.
   const auto trigger = [&](const char* name, Vector3 at) -> Ref<GameObject> {
     return ShelterProps::Zone(&dogs, name, at, Vector3(1.2f, 1.0f, 1.2f));
@@ -356,22 +366,13 @@ void BuildCages(Wiring& w) {
   Transform& cats = w.place.catBlock->transform();
   auto& catHandler = w.place.catBlock->AddComponent<CatCageHandler>();
   gm.catCageHandler = catHandler;
-  Ref<Transform> catPlaces[3];
-  Ref<GameObject> catPutDowns[3];
-  for (int i = 0; i < 3; ++i) {
-    const Vector3 at(26.0f, kFloor, -30.0f + static_cast<float>(i) * 6.0f);
-    AnimalStatsHandler& stats = CagePlace(cats, "CatCage_" + std::to_string(i), at);
-    catPlaces[i] = stats.transform();
-    GameObject& putDown = ShelterProps::Marker(&cats, "PutCatPos_Cage" + std::to_string(i), at);
-    putDown.SetActive(false);
-    catPutDowns[i] = putDown;
-  }
-  catHandler.CatCage_0 = catPlaces[0];
-  catHandler.CatCage_1 = catPlaces[1];
-  catHandler.CatCage_2 = catPlaces[2];
-  catHandler.PutCatPos_Cage0 = catPutDowns[0];
-  catHandler.PutCatPos_Cage1 = catPutDowns[1];
-  catHandler.PutCatPos_Cage2 = catPutDowns[2];
+  const CageRow catRow = BuildCageRow(cats, "CatCage_", "PutCatPos_Cage", -30.0f);
+  catHandler.CatCage_0 = catRow.places[0];
+  catHandler.CatCage_1 = catRow.places[1];
+  catHandler.CatCage_2 = catRow.places[2];
+  catHandler.PutCatPos_Cage0 = catRow.putDowns[0];
+  catHandler.PutCatPos_Cage1 = catRow.putDowns[1];
+  catHandler.PutCatPos_Cage2 = catRow.putDowns[2];
 }
 
 // --- The hospital ---------------------------------------------------------------------------

@@ -11,12 +11,12 @@
 #include "office/DailyRewards.h"
 #include "platform/Config.h"
 #include "scenes/CreditsScreen.h"
+#include "scenes/LoadingPanel.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/RewardsCalendar.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/UiBuilder.h"
 #include "shell/ButtonOpenURL.h"
-#include "shell/LoadingImage.h"
 #include "shell/LoadingManager.h"
 #include "shell/MainMenu_Manager.h"
 #include "shell/Main_Menu.h"
@@ -229,34 +229,6 @@ void BuildPrivacyPanel(const Menu& m, GameObject& dialog) {
                      *m.menu, &Main_Menu::PrivacyAccept);
 }
 
-LoadingManager& BuildLoadingPanel(Transform& canvas) {
-  // Everything on it is centred, so it may reach past the screen's edges.
-  Image& panel = UiBuilder::Picture(canvas, "LoadingPanel", UiPlace::Fill(-UiStyle::kBleed),
-                                    UiStyle::kBackground);
-  Transform& root = panel.transform();
-  UiBuilder::Picture(root, "Paw", UiPlace::Centre({0.0f, 170.0f}, {220.0f, 220.0f}),
-                     UiStyle::kAccent, "Paw", false);
-  UiBuilder::Label(root, "Title", "Getting the shelter ready",
-                   UiPlace::Centre({0.0f, -20.0f}, {1400.0f, 110.0f}), UiStyle::kHeadingFont,
-                   TextAnchor::MiddleCenter, UiStyle::kTextLight);
-  Slider& bar = UiBuilder::Bar(root, "Bar", UiPlace::Centre({0.0f, -150.0f}, {1200.0f, 50.0f}));
-  GameObject& dots =
-      UiBuilder::Group(root, "Dots", UiPlace::Centre({0.0f, -250.0f}, {400.0f, 60.0f}));
-  auto& dotCycle = dots.AddComponent<LoadingImage>();
-  for (int i = 0; i < 4; ++i) {
-    Image& dot = UiBuilder::Picture(
-        dots.transform(), "Dot" + std::to_string(i),
-        UiPlace::Centre({(static_cast<float>(i) - 1.5f) * 90.0f, 0.0f}, {50.0f, 50.0f}),
-        UiStyle::kAccent, "Dot", false);
-    dotCycle.Dots.push_back(dot.gameObject());
-  }
-  panel.gameObject().SetActive(false);
-
-  auto& loading = CreateGameObject("LoadingManager").AddComponent<LoadingManager>();
-  loading.LoadingPanel = panel.gameObject();
-  loading.sliderBar = bar;
-  return loading;
-}
 
 void BuildAdTestPanel(GameObject& dialog, Button& opener) {
   Transform& box = UiBuilder::BoxOf(dialog);
@@ -364,7 +336,7 @@ void MainMenuScene::Build(Scene&) {
   BuildPrivacyPanel(m, privacy);
   menu.PrivacyPolicyPenal = privacy;
 
-  BuildLoadingPanel(root);
+  LoadingPanel::Build(root);
 }
 
 }  // namespace shelter

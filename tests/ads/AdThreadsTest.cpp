@@ -21,8 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 platform::SimulatedAdSettings Instant(double fillRate) {
-  platform::SimulatedAdSettings settings;
-  settings.latency = 0ms;  // tests only
+  platform::SimulatedAdSettings settings = platform::SimulatedAdSettings::Immediate();
   settings.fillRate = fillRate;
   settings.countdownSeconds = 0.0;
   return settings;

@@ -16,12 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::EventLog;
 
-SimulatedAdSettings Instant() {
-  SimulatedAdSettings settings;
-  settings.latency = 0ms;  // tests only: the configuration cannot go below 100 ms
-  return settings;
-}
-
 AdEvents Recording(EventLog& log) {
   return AdEvents{
       .loaded = [&log] { log.Add("loaded"); },
@@ -60,7 +54,7 @@ class SimulatedAdLoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(SimulatedAdLoad, FillsOrFailsAsConfiguredOnTheNetworksThread) {
   const LoadCase& c = GetParam();
-  SimulatedAdSettings settings = Instant();
+  SimulatedAdSettings settings = SimulatedAdSettings::Immediate();
   settings.fillRate = c.fillRate;
   settings.failingUnits = c.failingUnits;
   EventLog log;
@@ -90,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SimulatedAdNetwork, TheFillDrawRepeatsWithTheSameSeed) {
   const auto outcomes = [](std::uint32_t seed) {
-    SimulatedAdSettings settings = Instant();
+    SimulatedAdSettings settings = SimulatedAdSettings::Immediate();
     settings.fillRate = 0.5;
     settings.seed = seed;
     EventLog log;
@@ -124,13 +118,13 @@ TEST(SimulatedAdNetwork, AnswersOnlyAfterItsLatencyAndDropsWhatIsPendingWhenItGo
 }
 
 TEST(SimulatedAdNetwork, InitialisationThrowsWhenConfiguredToFailAndOtherwiseCompletesLater) {
-  SimulatedAdSettings failing = Instant();
+  SimulatedAdSettings failing = SimulatedAdSettings::Immediate();
   failing.initializeFails = true;
   SimulatedAdNetwork broken(failing);
   EXPECT_THROW(broken.Initialize([] {}), AdNetworkError);
 
   EventLog log;
-  SimulatedAdNetwork network(Instant());
+  SimulatedAdNetwork network(SimulatedAdSettings::Immediate());
   network.Initialize([&log] { log.Add("ready"); });
   ASSERT_TRUE(log.WaitFor(1));
   EXPECT_TRUE(log.NoneOnThisThread());
@@ -138,7 +132,7 @@ TEST(SimulatedAdNetwork, InitialisationThrowsWhenConfiguredToFailAndOtherwiseCom
 
 TEST(SimulatedAdNetwork, AnInterstitialCardShowsOnceAndReportsItsClosing) {
   EventLog log;
-  SimulatedAdNetwork network(Instant());
+  SimulatedAdNetwork network(SimulatedAdSettings::Immediate());
   const AdHandle ad = network.CreateInterstitial("unit/i");
   network.Subscribe(ad, Recording(log));
   {
@@ -176,7 +170,7 @@ void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 class SimulatedRewardedCard : public ::testing::TestWithParam<RewardCase> {};
 
 TEST_P(SimulatedRewardedCard, PaysOnlyWhenClosedAfterItsCountdown) {
-  SimulatedAdSettings settings = Instant();
+  SimulatedAdSettings settings = SimulatedAdSettings::Immediate();
   settings.countdownSeconds = GetParam().countdownSeconds;
   EventLog log;
   SimulatedAdNetwork network(settings);
@@ -203,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SimulatedAdNetwork, BannerStripsAppearOnlyWhenLoadedAndShownAndFollowTheirPosition) {
   EventLog log;
-  SimulatedAdNetwork network(Instant());
+  SimulatedAdNetwork network(SimulatedAdSettings::Immediate());
   const AdHandle early =
       network.CreateBannerView("unit/early", kMediumRectangleAdSize, AdPosition::TopLeft);
   const AdHandle late = network.CreateBannerView("unit/late", kBannerAdSize, AdPosition::Bottom);
@@ -234,7 +228,7 @@ TEST(SimulatedAdNetwork, BannerStripsAppearOnlyWhenLoadedAndShownAndFollowTheirP
 }
 
 TEST(SimulatedAdNetwork, CardsCloseThemselvesWhenConfigured) {
-  SimulatedAdSettings settings = Instant();
+  SimulatedAdSettings settings = SimulatedAdSettings::Immediate();
   settings.closeAfterSeconds = 0.01;
   EventLog log;
   SimulatedAdNetwork network(settings);
@@ -251,7 +245,7 @@ TEST(SimulatedAdNetwork, CardsCloseThemselvesWhenConfigured) {
 // The game's fallback chains request the next ad from inside the failure handler, on the
 // network's thread, and never destroy the ads they replace.
 TEST(SimulatedAdNetworkThreads, HandlersMayCallTheNetworkAndFailedAdsAreNotKept) {
-  SimulatedAdSettings settings = Instant();
+  SimulatedAdSettings settings = SimulatedAdSettings::Immediate();
   settings.fillRate = 0.0;
   EventLog log;
   SimulatedAdNetwork network(settings);

@@ -15,12 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::EventLog;
 
-SimulatedAdSettings Instant() {
-  SimulatedAdSettings settings;
-  settings.latency = 0ms;  // tests only
-  return settings;
-}
-
 VideoInitListener InitRecording(EventLog& log) {
   return {
       .complete = [&log] { log.Add("complete"); },
@@ -63,7 +57,7 @@ class SimulatedVideoInit : public ::testing::TestWithParam<InitCase> {};
 
 TEST_P(SimulatedVideoInit, AnswersOnTheNetworksThread) {
   const InitCase& c = GetParam();
-  SimulatedAdSettings settings = Instant();
+  SimulatedAdSettings settings = SimulatedAdSettings::Immediate();
   settings.initializeFails = c.fails;
   EventLog log;
   SimulatedVideoAdNetwork network(settings);
@@ -85,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class SimulatedVideo : public ::testing::Test {
  protected:
-  explicit SimulatedVideo(SimulatedAdSettings settings = Instant()) : network_(settings) {}
+  explicit SimulatedVideo(SimulatedAdSettings settings = SimulatedAdSettings::Immediate())
+      : network_(settings) {}
   void Initialise() {
     EventLog init;
     network_.Initialize("9000001", false, InitRecording(init));
@@ -138,7 +133,7 @@ TEST_F(SimulatedVideo, AShowNeedsALoadedUnitAndUsesItsAdUp) {
 }
 
 SimulatedAdSettings Scripted() {
-  SimulatedAdSettings settings = Instant();
+  SimulatedAdSettings settings = SimulatedAdSettings::Immediate();
   settings.failingUnits = {"NoFillUnit"};
   settings.failingShowUnits = {"BrokenPlayer"};
   settings.countdownSeconds = 0.0;

@@ -11,7 +11,7 @@
 #include "interaction/InventoryButton_PointerDown.h"
 #include "interaction/PutInInventoryButton_PointerDown.h"
 #include "scenes/UiBuilder.h"
-#include "shell/LoadingImage.h"
+#include "scenes/LoadingPanel.h"
 #include "shell/LoadingManager.h"
 
 namespace shelter {
@@ -222,28 +222,6 @@ GameObject& InfoScreen(Transform& canvas, const char* name, const std::string& t
   return dialog;
 }
 
-void BuildLoadingPanel(Transform& canvas) {
-  Image& panel = UiBuilder::Picture(canvas, "LoadingPanel", UiPlace::Fill(), UiStyle::kBackground);
-  Transform& root = panel.transform();
-  UiBuilder::Label(root, "Title", "Getting the shelter ready",
-                   UiPlace::Centre({0.0f, -20.0f}, {1400.0f, 110.0f}), UiStyle::kHeadingFont,
-                   TextAnchor::MiddleCenter, UiStyle::kTextLight);
-  Slider& bar = UiBuilder::Bar(root, "Bar", UiPlace::Centre({0.0f, -150.0f}, {1200.0f, 50.0f}));
-  GameObject& dots =
-      UiBuilder::Group(root, "Dots", UiPlace::Centre({0.0f, -250.0f}, {400.0f, 60.0f}));
-  auto& cycle = dots.AddComponent<LoadingImage>();
-  for (int i = 0; i < 4; ++i) {
-    Image& dot = UiBuilder::Picture(
-        dots.transform(), "Dot" + std::to_string(i),
-        UiPlace::Centre({(static_cast<float>(i) - 1.5f) * 90.0f, 0.0f}, {50.0f, 50.0f}),
-        UiStyle::kAccent, "Dot", false);
-    cycle.Dots.push_back(dot.gameObject());
-  }
-  panel.gameObject().SetActive(false);
-  auto& loading = CreateGameObject("LoadingManager").AddComponent<LoadingManager>();
-  loading.LoadingPanel = panel.gameObject();
-  loading.sliderBar = bar;
-}
 
 }  // namespace
 
@@ -325,7 +303,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   complete.Complete_Penal = done;
   parts.completePanel = done;
 
-  BuildLoadingPanel(root);
+  LoadingPanel::Build(root);
   return parts;
 }
 

@@ -1,0 +1,44 @@
+#include "scenes/LoadingPanel.h"
+
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "scenes/UiBuilder.h"
+#include "scenes/UiPlace.h"
+#include "scenes/UiStyle.h"
+#include "shell/LoadingImage.h"
+#include "shell/LoadingManager.h"
+
+namespace shelter {
+
+LoadingManager& LoadingPanel::Build(Transform& canvas) {
+  // Everything on it is centred, so it may reach past the screen's edges.
+  Image& panel = UiBuilder::Picture(canvas, "LoadingPanel", UiPlace::Fill(-UiStyle::kBleed),
+                                    UiStyle::kBackground);
+  Transform& root = panel.transform();
+  UiBuilder::Picture(root, "Paw", UiPlace::Centre({0.0f, 170.0f}, {220.0f, 220.0f}),
+                     UiStyle::kAccent, "Paw", false);
+  UiBuilder::Label(root, "Title", "Getting the shelter ready",
+                   UiPlace::Centre({0.0f, -20.0f}, {1400.0f, 110.0f}), UiStyle::kHeadingFont,
+                   TextAnchor::MiddleCenter, UiStyle::kTextLight);
+  Slider& bar = UiBuilder::Bar(root, "Bar", UiPlace::Centre({0.0f, -150.0f}, {1200.0f, 50.0f}));
+  GameObject& dots =
+      UiBuilder::Group(root, "Dots", UiPlace::Centre({0.0f, -250.0f}, {400.0f, 60.0f}));
+  auto& dotCycle = dots.AddComponent<LoadingImage>();
+  for (int i = 0; i < 4; ++i) {
+    Image& dot = UiBuilder::Picture(
+        dots.transform(), "Dot" + std::to_string(i),
+        UiPlace::Centre({(static_cast<float>(i) - 1.5f) * 90.0f, 0.0f}, {50.0f, 50.0f}),
+        UiStyle::kAccent, "Dot", false);
+    dotCycle.Dots.push_back(dot.gameObject());
+  }
+  panel.gameObject().SetActive(false);
+
+  auto& loading = CreateGameObject("LoadingManager").AddComponent<LoadingManager>();
+  loading.LoadingPanel = panel.gameObject();
+  loading.sliderBar = bar;
+  return loading;
+}
+
+}  // namespace shelter
