@@ -60,7 +60,8 @@ int RunScript(engine::World& world, const AppOptions& options, RecordingAnalytic
     std::fprintf(stderr, "shelter: cannot read the script %s\n", options.script.c_str());
     return 2;
   }
-  return driver.Run(file);
+  // Included scripts are found beside the script that names them.
+  return driver.Run(file, std::filesystem::path(options.script).parent_path().string());
 }
 constexpr int kHighestLevel = 10;
 // The play scene's pause button; its bound operations pause and show the pause panel.

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -152,27 +154,63 @@ bool ScriptDriver::Tokenize(const std::string& line, std::vector<std::string>& w
   return true;
 }
 
-int ScriptDriver::Run(std::istream& script) {
+int ScriptDriver::Run(std::istream& script, const std::string& directory) {
+  directory_ = directory;
   std::string line;
   std::vector<std::string> words;
+  const std::string where = fileName_.empty() ? "line " : fileName_ + " line ";
   while (std::getline(script, line)) {
     ++lineNumber_;
     if (!Tokenize(line, words)) {
-      out_ << "line " << lineNumber_ << ": malformed: a quoted text is not closed\n";
+      out_ << where << lineNumber_ << ": malformed: a quoted text is not closed\n";
       return kMalformed;
     }
     if (words.empty()) continue;
-    out_ << "[frame " << engine::Time::frameCount << "] " << lineNumber_ << ": " << Join(words)
+    out_ << "[frame " << engine::Time::frameCount << "] "
+         << (fileName_.empty() ? "" : fileName_ + " ") << lineNumber_ << ": " << Join(words)
          << "\n";
-    const Failure result = Execute(words);
+    Failure result;
+    if (words[0] == "include") {
+      result = words.size() == 2 ? Include(words[1])
+                                 : Failure{kMalformed, "'include' takes a script file"};
+      // An included script reports its own failing line; this line only names the include.
+    } else {
+      result = Execute(words);
+    }
     if (result.code != kPassed) {
-      out_ << "line " << lineNumber_ << ": " << (result.code == kMalformed ? "malformed: " : "")
-           << result.message << "\n";
+      if (!result.message.empty()) {
+        out_ << where << lineNumber_ << ": " << (result.code == kMalformed ? "malformed: " : "")
+             << result.message << "\n";
+      }
       return result.code;
     }
   }
-  out_ << "script passed at frame " << engine::Time::frameCount << "\n";
+  if (includeDepth_ == 0) out_ << "script passed at frame " << engine::Time::frameCount << "\n";
   return kPassed;
+}
+
+ScriptDriver::Failure ScriptDriver::Include(const std::string& file) {
+  if (includeDepth_ >= kMaxIncludeDepth) {
+    return {kFailed, "includes nested deeper than " + std::to_string(kMaxIncludeDepth) +
+                         " (does a script include itself?)"};
+  }
+  const std::filesystem::path path = std::filesystem::path(directory_) / file;
+  std::ifstream in(path);
+  if (!in) return {kFailed, "cannot open the included script " + path.string()};
+  // The included lines run with their own file name and numbering; ours come back after.
+  const std::string savedFile = fileName_;
+  const std::string savedDirectory = directory_;
+  const int savedLine = lineNumber_;
+  fileName_ = path.filename().string();
+  lineNumber_ = 0;
+  ++includeDepth_;
+  const int code = Run(in, path.parent_path().string());
+  --includeDepth_;
+  fileName_ = savedFile;
+  directory_ = savedDirectory;
+  lineNumber_ = savedLine;
+  // The included script already printed what failed.
+  return {code, ""};
 }
 
 void ScriptDriver::StepFrames(long long frames) {
@@ -222,8 +260,8 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
     const double until = engine::Time::time + seconds;
     while (engine::Time::time + engine::Time::kDueSlack < until) {
       if (engine::Time::timeScale <= 0.0) {
-        return {kFailed, "wait: game time stands still (time scale 0); use 'wait real " +
-                             words[1] + "'"};
+        return {kFailed,
+                "wait: game time stands still (time scale 0); use 'wait real " + words[1] + "'"};
       }
       StepFrames(1);
     }
@@ -269,10 +307,10 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
     if (words.size() == 3 && words[1] == "pref") {
       const platform::PrefStore& prefs = world_.prefs();
       out_ << words[2] << " = "
-           << (prefs.HasKey(words[2]) ? (prefs.GetString(words[2]).empty()
-                                             ? std::to_string(prefs.GetInt(words[2]))
-                                             : Quoted(prefs.GetString(words[2])))
-                                      : std::string("(absent)"))
+           << (prefs.HasKey(words[2])
+                   ? (prefs.GetString(words[2]).empty() ? std::to_string(prefs.GetInt(words[2]))
+                                                        : Quoted(prefs.GetString(words[2])))
+                   : std::string("(absent)"))
            << "\n";
       return {};
     }
@@ -304,21 +342,22 @@ ScriptDriver::Failure ScriptDriver::Tap(const std::string& path, bool down, bool
   if (!point) return {kFailed, Quoted(path) + " is not on an enabled canvas"};
   engine::GameObject* hit = ui.Raycast(*point);
   if (down && (hit == nullptr || !IsDescendantOf(*hit, *target))) {
-    return {kFailed, Quoted(path) + " is covered by " +
-                         (hit != nullptr ? Quoted(hit->name) : std::string("nothing that takes taps"))};
+    return {kFailed,
+            Quoted(path) + " is covered by " +
+                (hit != nullptr ? Quoted(hit->name) : std::string("nothing that takes taps"))};
   }
   if (down) ui.PointerDown(kScriptPointer, *point);
   if (up) ui.PointerUp(kScriptPointer, *point);
   return {};
 }
 
-ScriptDriver::Failure ScriptDriver::PressInput(const std::vector<std::string>& words,
-                                              bool press) {
+ScriptDriver::Failure ScriptDriver::PressInput(const std::vector<std::string>& words, bool press) {
   std::string name = words[1];
   for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const std::optional<eRovaInput> input = RovaInputFromName(name);
   if (!input || IsRovaAxis(*input)) {
-    return {kMalformed, "'" + words[0] + "' takes a button input of the kit, not " + Quoted(words[1])};
+    return {kMalformed,
+            "'" + words[0] + "' takes a button input of the kit, not " + Quoted(words[1])};
   }
   engine::Ref<RovaInputManager> manager = RovaInputManager::Instance();
   // A release always lands (letting go of a button the game has just hidden is fine); a press
@@ -485,7 +524,8 @@ ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words
   if (kind == "text") {
     if (words.size() != 4) return malformed("'text PATH \"TEXT\"'");
     engine::GameObject* object = Resolve(words[2]);
-    if (object == nullptr) return {kFailed, "expected text at " + Quoted(words[2]) + ", found no object"};
+    if (object == nullptr)
+      return {kFailed, "expected text at " + Quoted(words[2]) + ", found no object"};
     auto* text = object->GetComponent<engine::Text>();
     if (text == nullptr) return {kFailed, Quoted(words[2]) + " has no text"};
     if (text->text != words[3]) {
@@ -503,7 +543,10 @@ ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words
     const bool found = object != nullptr && object->activeInHierarchy();
     if (found != expected) {
       return {kFailed, "expected " + Quoted(words[2]) + " " + (expected ? "active" : "inactive") +
-                           ", found " + (object == nullptr ? "no object" : found ? "active" : "inactive")};
+                           ", found " +
+                           (object == nullptr ? "no object"
+                            : found           ? "active"
+                                              : "inactive")};
     }
     return {};
   }
@@ -529,7 +572,8 @@ ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words
   }
   if (kind == "timescale") {
     double expected = 0;
-    if (words.size() != 3 || !ParseNumber(words[2], expected)) return malformed("'timescale VALUE'");
+    if (words.size() != 3 || !ParseNumber(words[2], expected))
+      return malformed("'timescale VALUE'");
     if (engine::Time::timeScale != expected) {
       return {kFailed, "expected time scale " + words[2] + ", found " +
                            std::to_string(engine::Time::timeScale)};
@@ -550,8 +594,8 @@ ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words
     }
     const std::string found = prefs.GetString(words[2]);
     if (found != words[3]) {
-      return {kFailed, "expected pref " + words[2] + " = " + Quoted(words[3]) + ", found " +
-                           Quoted(found)};
+      return {kFailed,
+              "expected pref " + words[2] + " = " + Quoted(words[3]) + ", found " + Quoted(found)};
     }
     return {};
   }

@@ -41,7 +41,9 @@ class ScriptDriver {
   // The analytics events sent so far, in order (the program wires its analytics service here).
   std::function<std::vector<std::string>()> analyticsEvents;
 
-  int Run(std::istream& script);
+  // Runs a script; `include FILE` lines name other scripts relative to `directory` (the
+  // including script's folder).
+  int Run(std::istream& script, const std::string& directory = ".");
 
   // Splits a line into words; a double-quoted text is one word (\" and \\ inside it). False
   // when a quote is not closed.
@@ -68,6 +70,11 @@ class ScriptDriver {
   // The object at a path of names from a scene root, active or not; nullptr when none.
   engine::GameObject* Resolve(const std::string& path) const;
 
+  // Runs an included script's lines in place of its `include` line.
+  Failure Include(const std::string& file);
+
+  static constexpr int kMaxIncludeDepth = 8;
+
   engine::World& world_;
   std::ostream& out_;
   double frameTime_;
@@ -75,6 +82,9 @@ class ScriptDriver {
   std::size_t logMark_ = 0;
   std::size_t eventMark_ = 0;
   int lineNumber_ = 0;
+  std::string fileName_;     // empty for the top-level script
+  std::string directory_ = ".";
+  int includeDepth_ = 0;
 };
 
 }  // namespace shelter

@@ -4,17 +4,11 @@
 
 #include "animals/AmbulanceDrive.h"
 #include "animals/AmbulanceHandler.h"
-#include "animals/AnimalStatsHandler.h"
-#include "animals/CatCageHandler.h"
-#include "animals/DogCageHandler.h"
-#include "animals/bandage.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGenerator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/DrivingCamera.h"
 #include "flow/Complete.h"
@@ -22,21 +16,23 @@
 #include "flow/InteractionOutline_Handler.h"
 #include "flow/LevelHandler.h"
 #include "flow/TutorialPathWays.h"
-#include "flow/VanHighlight.h"
-#include "flow/scenery/IgnoreTransportVanCollision.h"
 #include "interaction/DemoIdolScript.h"
 #include "interaction/RovaCore.h"
 #include "interaction/RovaKitPrefabs.h"
-#include "interaction/RovaSlidingDoor.h"
 #include "office/ComputersManager.h"
 #include "scenes/EconomyKeys.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/CageBlocks.h"
+#include "scenes/gameplay/CatCageLevel.h"
+#include "scenes/gameplay/DeliveryVan.h"
 #include "scenes/gameplay/DrivePedal.h"
 #include "scenes/gameplay/GameplayHud.h"
 #include "scenes/gameplay/GameplayOpening.h"
+#include "scenes/gameplay/HospitalRoom.h"
 #include "scenes/gameplay/OfficeComputerGui.h"
+#include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
 #include "scenes/gameplay/ZoneEvent.h"
@@ -45,22 +41,11 @@ namespace shelter {
 
 namespace {
 
-constexpr float kFloor = ShelterProps::kFloorY;
-constexpr Vector3 kDropPoint{-8.284f, -6.911f, -23.63305f};
-constexpr Vector3 kVanHandOver{-3.855f, -7.112f, 24.298f};
+using namespace colours;
+using place::kDropPoint;
+using place::kFloor;
+using place::kVanHandOver;
 constexpr float kAppVersion = 1.2f;
-
-constexpr glm::vec4 kWood{0.55f, 0.38f, 0.22f, 1.0f};
-constexpr glm::vec4 kWhite{0.96f, 0.96f, 0.96f, 1.0f};
-constexpr glm::vec4 kSteel{0.62f, 0.66f, 0.70f, 1.0f};
-constexpr glm::vec4 kRed{0.85f, 0.12f, 0.12f, 1.0f};
-constexpr glm::vec4 kBrownDog{0.62f, 0.42f, 0.25f, 1.0f};
-constexpr glm::vec4 kMuddyDog{0.40f, 0.30f, 0.20f, 1.0f};
-constexpr glm::vec4 kGreyCat{0.55f, 0.55f, 0.58f, 1.0f};
-constexpr glm::vec4 kGingerCat{0.92f, 0.55f, 0.22f, 1.0f};
-constexpr glm::vec4 kKit{0.90f, 0.20f, 0.25f, 1.0f};
-constexpr glm::vec4 kFood{0.85f, 0.65f, 0.30f, 1.0f};
-constexpr glm::vec4 kWater{0.30f, 0.55f, 0.95f, 1.0f};
 
 // The player's start on each level: position on the floor and heading (0 faces north, 90 east).
 struct StartPoint {
@@ -81,27 +66,9 @@ const StartPoint kStarts[GameplayScene::kLevelCount] = {
     {{4.0f, kFloor, 14.0f}, 90.0f},    // 10: by the ambulance
 };
 
-template <typename T>
-void Bind(UiEvent<>& event, T& target, void (T::*operation)()) {
-  Ref<T> ref(target);
-  event.AddListener([ref, operation] { (ref.operator->()->*operation)(); });
-}
-
-// The objects every builder below wires into.
-struct Wiring {
-  GameManager* gm = nullptr;
-  LevelHandler* levels = nullptr;
-  Complete* complete = nullptr;
-  TutorialPathWays* tutorial = nullptr;
-  InteractionOutline_Handler* outlines = nullptr;
-  Transform* content = nullptr;  // "Gameplay": things the director moves and shows
-  Transform* levelRoots[GameplayScene::kLevelCount] = {};
-  ShelterLayout place;
-};
-
 // --- The kit and the director ------------------------------------------------------------
 
-void BuildKit(Wiring& w) {
+void BuildKit(SceneWiring& w) {
   GameObject& coreObject = CreateGameObject("RovaCore");
   auto& core = coreObject.AddComponent<RovaCore>();
   GameObject& markers = CreateGameObject("StartPositions");
@@ -121,7 +88,7 @@ void BuildKit(Wiring& w) {
                              }};
 }
 
-void BuildDirector(Wiring& w) {
+void BuildDirector(SceneWiring& w) {
   GameObject& director = CreateGameObject("GameManager");
   auto& click = director.AddComponent<AudioSource>();
   click.clip = SceneSounds::Clip(SoundGenerator::kButtonClick);
@@ -159,7 +126,7 @@ void BuildDirector(Wiring& w) {
 
 // --- Outlines and trails ------------------------------------------------------------------
 
-void WireOutlines(Wiring& w) {
+void WireOutlines(SceneWiring& w) {
   InteractionOutline_Handler& o = *w.outlines;
   const ShelterLayout& p = w.place;
   const auto outlineOf = [](const Ref<GameObject>& object) {
@@ -182,7 +149,7 @@ void WireOutlines(Wiring& w) {
   o.Hospital_EntranceRare = outlineOf(p.hospitalRear);
 }
 
-void BuildTrails(Wiring& w) {
+void BuildTrails(SceneWiring& w) {
   GameManager& gm = *w.gm;
   Transform& trails = CreateGameObject("Trails", w.content).transform();
   const Vector3 start = kStarts[0].position;
@@ -215,7 +182,7 @@ void BuildTrails(Wiring& w) {
 
 // --- The office -------------------------------------------------------------------------
 
-void BuildOffice(Wiring& w, ComputersManager& computer) {
+void BuildOffice(SceneWiring& w, ComputersManager& computer) {
   GameManager& gm = *w.gm;
   Transform& office = w.place.office->transform();
   ShelterProps::Solid(&office, "Desk", Vector3(-20.0f, kFloor + 0.4f, 11.0f),
@@ -249,175 +216,9 @@ void BuildOffice(Wiring& w, ComputersManager& computer) {
        &TutorialPathWays::ShowOfficeComputerPathway);
 }
 
-// --- The cage blocks ------------------------------------------------------------------------
-
-AnimalStatsHandler& CagePlace(Transform& block, const std::string& name, Vector3 at) {
-  GameObject& place = ShelterProps::Marker(&block, name, at, -90.0f);
-  auto& stats = place.AddComponent<AnimalStatsHandler>();
-  stats.Good_r = 0.30f, stats.Good_g = 0.80f, stats.Good_b = 0.35f, stats.Good_a = 1.0f;
-  stats.Medium_r = 0.95f, stats.Medium_g = 0.75f, stats.Medium_b = 0.20f, stats.Medium_a = 1.0f;
-  stats.Bad_r = 0.90f, stats.Bad_g = 0.20f, stats.Bad_b = 0.20f, stats.Bad_a = 1.0f;
-  stats.hungerReduceBy = 5;
-  stats.thirstReduceBy = 5;
-  stats.moodReduceBy = 2;
-  stats.cleanReduceBy = 2;
-  stats.healthReduceBy = 1;
-  stats.RestPosition = ShelterProps::Marker(&place.transform(), "Rest", at, -90.0f).transform();
-  stats.FoodPosition =
-      ShelterProps::Marker(&place.transform(), "FoodBowl", at + Vector3(-2.5f, 0.0f, -1.5f), -90.0f)
-          .transform();
-  stats.WaterPosition =
-      ShelterProps::Marker(&place.transform(), "WaterBowl", at + Vector3(-2.5f, 0.0f, 1.5f), -90.0f)
-          .transform();
-  ShelterProps::Shape(&place.transform(), "Bed", at + Vector3(0.0f, 0.05f, 0.0f),
-                      Vector3(1.4f, 0.1f, 1.0f), glm::vec4(0.35f, 0.45f, 0.75f, 1.0f));
-  ShelterProps::Shape(&place.transform(), "Food", at + Vector3(-2.9f, 0.08f, -1.5f),
-                      Vector3(0.4f, 0.15f, 0.4f), kFood, Primitive::Cylinder);
-  ShelterProps::Shape(&place.transform(), "Water", at + Vector3(-2.9f, 0.08f, 1.5f),
-                      Vector3(0.4f, 0.15f, 0.4f), kWater, Primitive::Cylinder);
-
-  // The stats panel floats over the place.
-  GameObject& canvas =
-      World::current().CreateGameObjectWith<RectTransform>("StatsCanvas", &place.transform());
-  auto& c = canvas.AddComponent<Canvas>();
-  c.renderMode = RenderMode::WorldSpace;
-  c.followTarget = place.transform();
-  c.followOffset = Vector3(0.0f, 2.4f, 0.0f);
-  c.worldUnitSize = 0.004f;
-  UiPlace::Centre({0.0f, 0.0f}, {420.0f, 330.0f})
-      .ApplyTo(static_cast<RectTransform&>(canvas.transform()));
-  Transform& t = canvas.transform();
-  UiBuilder::Picture(t, "Back", UiPlace::Fill(), UiStyle::kBox, "", false);
-  stats.nameText =
-      UiBuilder::Label(t, "Name", "", UiPlace::At({0.0f, 1.0f}, {20.0f, -10.0f}, {260.0f, 50.0f}),
-                       UiStyle::kSmallFont, TextAnchor::MiddleLeft);
-  stats.adobptabilityRatioText = UiBuilder::Label(
-      t, "Adoptability", "", UiPlace::At({1.0f, 1.0f}, {-20.0f, -10.0f}, {120.0f, 50.0f}),
-      UiStyle::kSmallFont, TextAnchor::MiddleRight);
-  stats.moodIcon =
-      UiBuilder::Picture(t, "Mood", UiPlace::At({1.0f, 1.0f}, {-150.0f, -10.0f}, {50.0f, 50.0f}),
-                         UiStyle::kTextLight, "MoodHappy", false);
-  const char* bars[] = {"MoodBar", "HungerBar", "ThirstBar", "CleanBar", "HealthBar"};
-  Ref<Image>* fills[] = {&stats.moodFill, &stats.hungerFill, &stats.thirstFill, &stats.cleanFill,
-                         &stats.healthFill};
-  for (int i = 0; i < 5; ++i) {
-    const float y = -80.0f - static_cast<float>(i) * 48.0f;
-    Image& back =
-        UiBuilder::Picture(t, bars[i], UiPlace::At({0.5f, 1.0f}, {0.0f, y}, {380.0f, 34.0f}),
-                           UiStyle::kTrack, "", false);
-    Image& fill =
-        UiBuilder::Picture(back.transform(), "Fill", UiPlace::Fill(), UiStyle::kPrimary, "", false);
-    fill.filled = true;
-    *fills[i] = fill;
-  }
-  stats.statsCanvas = canvas;
-  canvas.SetActive(false);
-  return stats;
-}
-
-// Three cage places 6 m apart along a block, each with its hidden put-down marker.
-struct CageRow {
-  Ref<Transform> places[3];
-  Ref<GameObject> putDowns[3];
-};
-
-CageRow BuildCageRow(Transform& block, const std::string& placeName, const std::string& putDownName,
-                     float firstZ) {
-  CageRow row;
-  for (int i = 0; i < 3; ++i) {
-    const Vector3 at(26.0f, kFloor, firstZ + static_cast<float>(i) * 6.0f);
-    row.places[i] = CagePlace(block, placeName + std::to_string(i), at).transform();
-    GameObject& putDown = ShelterProps::Marker(&block, putDownName + std::to_string(i), at);
-    putDown.SetActive(false);
-    row.putDowns[i] = putDown;
-  }
-  return row;
-}
-
-void BuildCages(Wiring& w) {
-  GameManager& gm = *w.gm;
-  Transform& dogs = w.place.dogBlock->transform();
-  auto& dogHandler = w.place.dogBlock->AddComponent<DogCageHandler>();
-  gm.dogCageHandler = dogHandler;
-  const CageRow dogRow = BuildCageRow(dogs, "DogCage_", "PutDogPos_Cage", -7.0f);
-  dogHandler.DogCage_0 = dogRow.places[0];
-  dogHandler.DogCage_1 = dogRow.places[1];
-  dogHandler.DogCage_2 = dogRow.places[2];
-  dogHandler.PutDogPos_Cage0 = dogRow.putDowns[0];
-  dogHandler.PutDogPos_Cage1 = dogRow.putDowns[1];
-  dogHandler.PutDogPos_Cage2 = dogRow.putDowns[2];
-  // The bowls' triggers of the shelter's two resident dogs, Luna and Bella.
-  const auto trigger = [&](const char* name, Vector3 at) -> Ref<GameObject> {
-    return ShelterProps::Zone(&dogs, name, at, Vector3(1.2f, 1.0f, 1.2f));
-  };
-  dogHandler.Food_Luna_Trigger = trigger("Food_Luna_Trigger", Vector3(23.1f, kFloor + 0.5f, -8.5f));
-  dogHandler.Water_Luna_Trigger =
-      trigger("Water_Luna_Trigger", Vector3(23.1f, kFloor + 0.5f, -5.5f));
-  dogHandler.Food_Bella_Trigger =
-      trigger("Food_Bella_Trigger", Vector3(23.1f, kFloor + 0.5f, -2.5f));
-  dogHandler.Water_BELLA_Trigger =
-      trigger("Water_BELLA_Trigger", Vector3(23.1f, kFloor + 0.5f, 0.5f));
-  Bind(ShelterProps::Zone(&dogs, "RoomAZone", Vector3(21.0f, kFloor + 1.0f, -1.0f),
-                          Vector3(2.0f, 2.0f, 3.0f))
-           .AddComponent<ZoneEvent>()
-           .onEnter,
-       *w.tutorial, &TutorialPathWays::ShowDogCageDoor);
-
-  Transform& cats = w.place.catBlock->transform();
-  auto& catHandler = w.place.catBlock->AddComponent<CatCageHandler>();
-  gm.catCageHandler = catHandler;
-  const CageRow catRow = BuildCageRow(cats, "CatCage_", "PutCatPos_Cage", -30.0f);
-  catHandler.CatCage_0 = catRow.places[0];
-  catHandler.CatCage_1 = catRow.places[1];
-  catHandler.CatCage_2 = catRow.places[2];
-  catHandler.PutCatPos_Cage0 = catRow.putDowns[0];
-  catHandler.PutCatPos_Cage1 = catRow.putDowns[1];
-  catHandler.PutCatPos_Cage2 = catRow.putDowns[2];
-}
-
-// --- The hospital ---------------------------------------------------------------------------
-
-struct Hospital {
-  Ref<GameObject> shelf;
-};
-
-Hospital BuildHospital(Wiring& w) {
-  GameManager& gm = *w.gm;
-  Transform& h = w.place.hospital->transform();
-  const float tableTop = kDropPoint.y - 0.01f;
-  ShelterProps::Solid(&h, "ExamTable",
-                      Vector3(kDropPoint.x, (kFloor + tableTop) / 2.0f, kDropPoint.z),
-                      Vector3(1.2f, tableTop - kFloor, 2.0f), kSteel);
-  GameObject& computer =
-      ShelterProps::Shape(&h, "HospitalComputer", Vector3(-2.0f, kFloor + 1.1f, -25.0f),
-                          Vector3(0.1f, 0.6f, 0.9f), glm::vec4(0.1f, 0.1f, 0.15f, 1.0f));
-  w.outlines->Hospital_Computer = ShelterProps::OutlineOf(computer);
-  ShelterProps::Solid(&h, "Cabinet", Vector3(-5.5f, kFloor + 0.5f, -23.6f),
-                      Vector3(0.8f, 1.0f, 0.8f), kWhite);
-  GameObject& shelf = ShelterProps::Solid(&h, "Shelf", Vector3(-15.3f, kFloor + 0.5f, -21.0f),
-                                          Vector3(1.0f, 1.0f, 3.0f), kWood);
-
-  // The bandage spot: the bandage the player brings goes down by the animal on the table.
-  GameObject& station = CreateGameObject("BandageStation", &h);
-  auto& care = station.AddComponent<bandage>();
-  GameObject& band =
-      ShelterProps::Shape(&station.transform(), "Bandage", kDropPoint + Vector3(0.0f, 0.3f, 0.0f),
-                          Vector3(0.5f, 0.12f, 0.5f), kWhite, Primitive::Cylinder);
-  band.SetActive(false);
-  care.Bandage_obj = band;
-  auto& roll = ShelterProps::Pickup(&h, "Vaccine", Vector3(-5.5f, kFloor + 1.15f, -23.6f),
-                                    Vector3(0.3f, 0.3f, 0.3f), kWhite, "Pick up the bandage");
-  roll.gameObject().SetActive(false);
-  gm.Vaccine = roll.gameObject();
-  ShelterProps::PutBack(&h, "BandageSpot", kDropPoint + Vector3(0.0f, 0.05f, 0.7f),
-                        roll.gameObject(), "Bandage the animal");
-  Bind(roll.putBackEvent, care, &bandage::Bandage);
-  return Hospital{shelf};
-}
-
 // --- The ambulance ------------------------------------------------------------------------
 
-void BuildAmbulance(Wiring& w, const HudParts& hud, Ref<GameObject>& cargoPlaceParent) {
+void BuildAmbulance(SceneWiring& w, const HudParts& hud, Ref<GameObject>& cargoPlaceParent) {
   GameObject& yard = CreateGameObject("Yard");
   GameObject& ambulance = CreateGameObject("Ambulance", &yard.transform());
   ambulance.tag = "Ambulance";
@@ -508,57 +309,7 @@ void BuildAmbulance(Wiring& w, const HudParts& hud, Ref<GameObject>& cargoPlaceP
                      Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kDropTag.data());
 }
 
-// --- The van and the drone ------------------------------------------------------------------
-
-void BuildVan(Wiring& w) {
-  GameManager& gm = *w.gm;
-  GameObject& van = CreateGameObject("DeliveryVan");
-  const Vector3 parked(kVanHandOver.x, kFloor + 0.5f, kVanHandOver.z + 2.8f);
-  const Vector3 away(kVanHandOver.x, kFloor + 0.5f, 90.0f);
-  van.transform().SetPosition(away);
-  auto& box = van.AddComponent<BoxCollider>();
-  box.size = Vector3(2.2f, 2.2f, 5.0f);
-  box.center = Vector3(0.0f, 0.6f, 0.0f);
-  ShelterProps::Shape(&van.transform(), "Body", away + Vector3(0.0f, 0.6f, 0.0f),
-                      Vector3(2.2f, 2.2f, 5.0f), glm::vec4(0.95f, 0.85f, 0.30f, 1.0f));
-  w.outlines->DeliveryVan = ShelterProps::OutlineOf(van);
-  auto& highlight = van.AddComponent<VanHighlight>();
-  highlight.tutorialPathWays = *w.tutorial;
-  auto& director = van.AddComponent<PlayableDirector>();
-  highlight.playable = director;
-  Timeline& timeline = director.timeline;
-  TransformTrack& track = timeline.AddTransformTrack(van.transform());
-  track.AddKey(0.0, away, Vector3(0.0f, 180.0f, 0.0f));
-  track.AddKey(6.0, parked, Vector3(0.0f, 180.0f, 0.0f));
-  track.AddKey(7.0, parked, Vector3(0.0f, 180.0f, 0.0f));
-  track.AddKey(13.0, away, Vector3(0.0f, 180.0f, 0.0f));
-  timeline.AddMark(2.0, "ShowVanHighlight", highlight, &VanHighlight::ShowVanHighlight);
-  timeline.AddMark(6.0, "PauseVanOnMainGate", highlight, &VanHighlight::PauseVanOnMainGate);
-  timeline.AddMark(6.5, "Transform_Van_Postion", gm, &GameManager::Transform_Van_Postion);
-  timeline.AddMark(13.0, "DisableVanObject", highlight, &VanHighlight::DisableVanObject);
-
-  // The sliding door of the cargo area, at the back.
-  GameObject& doorObject = CreateGameObject("CargoDoor", &van.transform());
-  doorObject.transform().localPosition = Vector3(0.0f, 0.6f, 2.55f);
-  doorObject.AddComponent<BoxCollider>().size = Vector3(2.0f, 2.0f, 0.1f);
-  ShelterProps::Shape(&doorObject.transform(), "Panel", doorObject.transform().position(),
-                      Vector3(2.0f, 2.0f, 0.1f), glm::vec4(0.8f, 0.7f, 0.2f, 1.0f));
-  auto& door = doorObject.AddComponent<RovaSlidingDoor>();
-  door.openOffset = Vector3(2.0f, 0.0f, 0.0f);
-  door.vanHighlight = highlight;
-  door.doorSound = SceneSounds::Clip(SoundGenerator::kDoor);
-
-  GameObject& walls = CreateGameObject("VanPassage", &van.transform());
-  auto& passage = walls.AddComponent<IgnoreTransportVanCollision>();
-  passage.VanCollider = Ref<Collider>(box);
-  passage.WallCollider_0 = w.place.gateWalls[0];
-  passage.WallCollider_1 = w.place.gateWalls[1];
-  passage.WallCollider_2 = w.place.gateWalls[2];
-  van.SetActive(false);
-  gm.transportVehicleObject = van;
-}
-
-void BuildDrone(Wiring& w, Vector3 dropAt) {
+void BuildDrone(SceneWiring& w, Vector3 dropAt) {
   GameManager& gm = *w.gm;
   GameObject& cutscene = CreateGameObject("DroneCutScene", w.content);
   GameObject& drone =
@@ -577,7 +328,7 @@ void BuildDrone(Wiring& w, Vector3 dropAt) {
 
 // --- The levels ---------------------------------------------------------------------------
 
-void BuildLevelTasks(Wiring& w, const Hospital& hospital, GameObject& ambulance,
+void BuildLevelTasks(SceneWiring& w, const Hospital& hospital, GameObject& ambulance,
                      AmbulanceDrive& drive) {
   GameManager& gm = *w.gm;
   Transform* content = w.content;
@@ -625,17 +376,6 @@ void BuildLevelTasks(Wiring& w, const Hospital& hospital, GameObject& ambulance,
                         "Put the medical kit on the shelf");
   BuildDrone(w, boxDrop);
 
-  // Level 3's food box and marker (the task itself comes with the cage routes).
-  GameObject& marker3 = ShelterProps::Shape(
-      content, "PickFood", boxDrop + Vector3(3.0f, 0.01f, 0.0f), Vector3(1.6f, 0.02f, 1.6f),
-      glm::vec4(0.95f, 0.7f, 0.2f, 0.5f), Primitive::Cylinder);
-  marker3.SetActive(false);
-  gm.PickFood = marker3;
-  auto& food = ShelterProps::Pickup(content, "FoodBox", boxDrop + Vector3(3.0f, 0.25f, 0.0f),
-                                    Vector3(0.6f, 0.4f, 0.5f), kFood, "Pick up the food box");
-  food.gameObject().SetActive(false);
-  gm.FoodBox = food.gameObject();
-
   // Level 5: a medical kit waits at the gate; on the shelf it completes the level.
   auto& kit5 =
       ShelterProps::Pickup(w.levelRoots[5], "MedicalKit", Vector3(0.0f, kFloor + 0.2f, 27.0f),
@@ -645,21 +385,7 @@ void BuildLevelTasks(Wiring& w, const Hospital& hospital, GameObject& ambulance,
   ShelterProps::PutBack(w.levelRoots[5], "MedicalKitPlace", Vector3(-15.3f, kFloor + 1.05f, -21.7f),
                         kit5.gameObject(), "Put the medical kit on the shelf");
 
-  // The animals the director moves: level 2's lost cat, the cats of the hand-overs.
-  GameObject& bello = ShelterProps::Animal(content, "Bello_Cat_2", "Cat",
-                                           Vector3(-14.0f, kFloor, 82.0f), kGreyCat, 90.0f);
-  ShelterProps::AnimalPickup(bello, "Pick up the lost cat");
-  gm.Bello_Cat_2 = bello;
-  bello.transform().SetParent(w.levelRoots[2], true);
-  GameObject& spot2 = CreateGameObject("PickRescuePoint3", w.levelRoots[2]);
-  ShelterProps::Zone(&spot2.transform(), "PickZone", Vector3(-10.0f, kFloor + 1.0f, 80.0f),
-                     Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kPickTag.data());
-  spot2.SetActive(false);
-  drive.PickRescuePoint3 = spot2;
-  gm.Level_6_Luna_Cat = ShelterProps::Animal(w.levelRoots[6], "Level_6_Luna_Cat", "Cat",
-                                             Vector3(12.0f, kFloor, 76.0f), kGreyCat, 0.0f);
-  gm.Level_10_Bella_Cat = ShelterProps::Animal(w.levelRoots[10], "Level_10_Bella_Cat", "Cat",
-                                               Vector3(12.0f, kFloor, 76.0f), kGingerCat, 0.0f);
+  // The dog whose clip the director's animation changer plays.
   gm.PlayerDog = ShelterProps::Animal(content, "PlayerDog", "Dog", Vector3(2.0f, kFloor, 8.0f),
                                       kMuddyDog, 45.0f);
   gm.PlayerDog->AddComponent<Animation>();
@@ -669,7 +395,7 @@ void BuildLevelTasks(Wiring& w, const Hospital& hospital, GameObject& ambulance,
 
 void GameplayScene::Build(Scene&) {
   PersistentObjects::BuildIfMissing();
-  Wiring w;
+  SceneWiring w;
   BuildDirector(w);
   BuildKit(w);  // the ambulance finds the kit's objects by name: the kit comes first
   w.place = ShelterPlace::Build();
@@ -679,12 +405,15 @@ void GameplayScene::Build(Scene&) {
   HudParts hud = GameplayHud::Build(*w.gm, *w.complete);
   ComputersManager& computer = OfficeComputerGui::Build(*w.gm);
   BuildOffice(w, computer);
-  BuildCages(w);
-  const Hospital hospital = BuildHospital(w);
+  CageBlocks::Build(w);
+  CatCageLevel::Build(w);
+  const Hospital hospital = HospitalRoom::Build(w);
   Ref<GameObject> ambulance;
   BuildAmbulance(w, hud, ambulance);
-  BuildVan(w);
-  BuildLevelTasks(w, hospital, *ambulance, *ambulance->GetComponent<AmbulanceDrive>());
+  DeliveryVan::Build(w);
+  AmbulanceDrive& drive = *ambulance->GetComponent<AmbulanceDrive>();
+  BuildLevelTasks(w, hospital, *ambulance, drive);
+  CatCageLevel::BuildRescue(w, drive);
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
 }

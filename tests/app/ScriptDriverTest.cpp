@@ -1,13 +1,16 @@
 // The script driver on a small menu: commands, expectations, failures with line numbers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "../engine/ui/UiTestScene.h"
 #include "app/ScriptDriver.h"
 #include "engine/core/Time.h"
-#include "platform/PrefStore.h"
 #include "engine/ui/Text.h"
-#include "../engine/ui/UiTestScene.h"
+#include "platform/PrefStore.h"
 
 namespace {
 
@@ -15,7 +18,8 @@ class ScriptDriverTest : public enginetest::UiTestScene {
  protected:
   ScriptDriverTest() {
     engine::Button& play = MakeButton("Play", root(), {100, 100, 300, 120});
-    label = &MakeRect("Label", root(), {100, 400, 600, 80}).gameObject().AddComponent<engine::Text>();
+    label =
+        &MakeRect("Label", root(), {100, 400, 600, 80}).gameObject().AddComponent<engine::Text>();
     label->text = "Tap to play";
     engine::GameObject& panel = MakeRect("Panel", root(), {800, 100, 400, 400}).gameObject();
     panel.SetActive(false);
@@ -31,12 +35,12 @@ class ScriptDriverTest : public enginetest::UiTestScene {
     MakeImage("Cover", root(), {1350, 50, 400, 400});  // later sibling: drawn over "Under"
   }
 
-  int Run(const std::string& script) {
+  int Run(const std::string& script, const std::string& directory = ".") {
     std::istringstream in(script);
     engine::World& w = *world;
     shelter::ScriptDriver driver(w, out, kFrame);
     driver.analyticsEvents = [this] { return events; };
-    return driver.Run(in);
+    return driver.Run(in, directory);
   }
 
   engine::Text* label = nullptr;
@@ -90,7 +94,8 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
        "expected analytics event \"Level_Complete: 1\", found none"},
       {"\n\nfly away\n", 2, "line 3: malformed: unknown command 'fly'"},
       {"frames many\n", 2, "line 1: malformed: 'frames' takes a frame count"},
-      {"expect text Canvas/Label \"unclosed\n", 2, "line 1: malformed: a quoted text is not closed"},
+      {"expect text Canvas/Label \"unclosed\n", 2,
+       "line 1: malformed: a quoted text is not closed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -141,6 +146,48 @@ TEST_F(ScriptDriverTest, GameTimeWaitsRefuseAStoppedClockButRealWaitsRun) {
   out.str("");
   EXPECT_EQ(Run("wait 1\n"), shelter::ScriptDriver::kFailed);
   EXPECT_NE(out.str().find("time scale 0"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptDriverTest, IncludedScriptsRunInPlaceAndReportTheirOwnLines) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("script_include_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "routes");
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+  };
+  // The route includes its neighbour by a path relative to itself, not to the top script.
+  write("routes/play.script", "tap Canvas/Play\ninclude check.script\n");
+  write("routes/check.script", "frames 1\nexpect text Canvas/Label \"Playing\"\n");
+  write("routes/wrong.script", "frames 1\n\nexpect active Canvas/Panel false\n");
+  write("routes/loop.script", "include loop.script\n");
+  write("routes/broken.script", "expect text \"open\n");
+
+  EXPECT_EQ(Run("include routes/play.script\nexpect pref Levels 3\n", dir.string()),
+            shelter::ScriptDriver::kPassed)
+      << out.str();
+  EXPECT_NE(out.str().find("check.script 2: expect text"), std::string::npos) << out.str();
+
+  struct Case {
+    const char* script;
+    int code;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frames 1\ninclude routes/wrong.script\n", shelter::ScriptDriver::kFailed,
+       "wrong.script line 3: "},
+      {"include routes/loop.script\n", shelter::ScriptDriver::kFailed, "nested deeper than"},
+      {"include routes/missing.script\n", shelter::ScriptDriver::kFailed,
+       "cannot open the included script"},
+      {"include routes/broken.script\n", shelter::ScriptDriver::kMalformed,
+       "broken.script line 1: malformed"},
+      {"include\n", shelter::ScriptDriver::kMalformed, "line 1: malformed: 'include' takes"},
+  };
+  for (const Case& c : cases) {
+    out.str("");
+    EXPECT_EQ(Run(c.script, dir.string()), c.code) << c.script;
+    EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptTokenizeTest, QuotedTextsAreOneWord) {

@@ -30,6 +30,9 @@ struct Installation {
   std::vector<std::string> scripts;
 };
 
+// ctest shows an installation by its name, not its bytes.
+void PrintTo(const Installation& installation, std::ostream* out) { *out << installation.name; }
+
 const std::vector<Installation>& Installations() {
   static const std::vector<Installation> installations = {
       {"FreshInstallationReachesTheLoadingScreen", {"fresh_install"}},

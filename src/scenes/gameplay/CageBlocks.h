@@ -1,0 +1,36 @@
+// CageBlocks: the cage places of both blocks (a bed, a food and a water bowl point, the needs
+// with their world-space stats panel, a hidden put-down marker each) and the dog block itself:
+// its handler, the resident dogs' bowl triggers, the room zone that shows the cage door, and
+// level 3's food box that the drone brings.
+//
+// Who calls it: GameplayScene, after the place and the HUD; CatCageLevel builds the cat block's
+// row with BuildCageRow.
+// Depends on: SceneWiring, ShelterProps, UiBuilder; animals (AnimalStatsHandler, DogCageHandler).
+// Never: decides when an animal is fed or placed; the cage handlers and the director do.
+#pragma once
+
+#include <string>
+
+#include "scenes/gameplay/SceneWiring.h"
+
+namespace shelter {
+
+class AnimalStatsHandler;
+
+class CageBlocks {
+ public:
+  // Three cage places 6 m apart along a block, each with its hidden put-down marker.
+  struct CageRow {
+    Ref<Transform> places[3];
+    Ref<GameObject> putDowns[3];
+  };
+
+  static void Build(SceneWiring& w);
+
+  // One cage place at `at` facing west, with its needs and stats panel.
+  static AnimalStatsHandler& CagePlace(Transform& block, const std::string& name, Vector3 at);
+  static CageRow BuildCageRow(Transform& block, const std::string& placeName,
+                              const std::string& putDownName, float firstZ);
+};
+
+}  // namespace shelter

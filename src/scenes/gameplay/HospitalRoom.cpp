@@ -1,0 +1,49 @@
+#include "scenes/gameplay/HospitalRoom.h"
+
+#include "animals/bandage.h"
+#include "flow/GameManager.h"
+#include "flow/InteractionOutline_Handler.h"
+
+namespace shelter {
+
+namespace {
+using namespace colours;
+using place::kDropPoint;
+using place::kFloor;
+}  // namespace
+
+Hospital HospitalRoom::Build(SceneWiring& w) {
+  GameManager& gm = *w.gm;
+  Transform& h = w.place.hospital->transform();
+  const float tableTop = kDropPoint.y - 0.01f;
+  ShelterProps::Solid(&h, "ExamTable",
+                      Vector3(kDropPoint.x, (kFloor + tableTop) / 2.0f, kDropPoint.z),
+                      Vector3(1.2f, tableTop - kFloor, 2.0f), kSteel);
+  GameObject& computer =
+      ShelterProps::Shape(&h, "HospitalComputer", Vector3(-2.0f, kFloor + 1.1f, -25.0f),
+                          Vector3(0.1f, 0.6f, 0.9f), glm::vec4(0.1f, 0.1f, 0.15f, 1.0f));
+  w.outlines->Hospital_Computer = ShelterProps::OutlineOf(computer);
+  ShelterProps::Solid(&h, "Cabinet", Vector3(-5.5f, kFloor + 0.5f, -23.6f),
+                      Vector3(0.8f, 1.0f, 0.8f), kWhite);
+  GameObject& shelf = ShelterProps::Solid(&h, "Shelf", Vector3(-15.3f, kFloor + 0.5f, -21.0f),
+                                          Vector3(1.0f, 1.0f, 3.0f), kWood);
+
+  // The bandage spot: the bandage the player brings goes down by the animal on the table.
+  GameObject& station = CreateGameObject("BandageStation", &h);
+  auto& care = station.AddComponent<bandage>();
+  GameObject& band =
+      ShelterProps::Shape(&station.transform(), "Bandage", kDropPoint + Vector3(0.0f, 0.3f, 0.0f),
+                          Vector3(0.5f, 0.12f, 0.5f), kWhite, Primitive::Cylinder);
+  band.SetActive(false);
+  care.Bandage_obj = band;
+  auto& roll = ShelterProps::Pickup(&h, "Vaccine", Vector3(-5.5f, kFloor + 1.15f, -23.6f),
+                                    Vector3(0.3f, 0.3f, 0.3f), kWhite, "Pick up the bandage");
+  roll.gameObject().SetActive(false);
+  gm.Vaccine = roll.gameObject();
+  ShelterProps::PutBack(&h, "BandageSpot", kDropPoint + Vector3(0.0f, 0.05f, 0.7f),
+                        roll.gameObject(), "Bandage the animal");
+  Bind(roll.putBackEvent, care, &bandage::Bandage);
+  return Hospital{shelf};
+}
+
+}  // namespace shelter
