@@ -4,7 +4,6 @@
 
 #include "animals/AmbulanceDrive.h"
 #include "animals/AmbulanceHandler.h"
-#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGenerator.h"
 #include "engine/physics/Rigidbody.h"
@@ -24,6 +23,7 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/BathLevel.h"
 #include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/CatCageLevel.h"
 #include "scenes/gameplay/DeliveryVan.h"
@@ -384,11 +384,6 @@ void BuildLevelTasks(SceneWiring& w, const Hospital& hospital, GameObject& ambul
   Bind(kit5.putBackEvent, *w.complete, &Complete::CompleteLevel);
   ShelterProps::PutBack(w.levelRoots[5], "MedicalKitPlace", Vector3(-15.3f, kFloor + 1.05f, -21.7f),
                         kit5.gameObject(), "Put the medical kit on the shelf");
-
-  // The dog whose clip the director's animation changer plays.
-  gm.PlayerDog = ShelterProps::Animal(content, "PlayerDog", "Dog", Vector3(2.0f, kFloor, 8.0f),
-                                      kMuddyDog, 45.0f);
-  gm.PlayerDog->AddComponent<Animation>();
 }
 
 }  // namespace
@@ -414,6 +409,7 @@ void GameplayScene::Build(Scene&) {
   AmbulanceDrive& drive = *ambulance->GetComponent<AmbulanceDrive>();
   BuildLevelTasks(w, hospital, *ambulance, drive);
   CatCageLevel::BuildRescue(w, drive);
+  BathLevel::Build(w);
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
 }
