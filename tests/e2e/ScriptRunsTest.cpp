@@ -43,6 +43,9 @@ const std::vector<Installation>& Installations() {
       {"LevelOneOnALaterPlayToTheNextLevel", {"level1"}},
       {"FreshInstallationThenLevelsZeroAndOne", {"fresh_install", "level0", "level1"}},
       {"LevelFiveToTheNextLevel", {"level5"}},
+      {"LevelFourToTheNextLevel", {"level4"}},
+      {"LevelFourTwice", {"level4", "level4"}},
+      {"LevelFourAfterARestartFromThePauseMenu", {"level4_restart"}},
   };
   return installations;
 }
