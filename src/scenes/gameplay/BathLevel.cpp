@@ -40,10 +40,9 @@ constexpr glm::vec4 kDryerBlue{0.25f, 0.35f, 0.75f, 1.0f};
 // A rotation that looks from `from` at `to` (0 yaw faces +z, positive pitch looks down).
 Quaternion LookFromTo(Vector3 from, Vector3 to) {
   const Vector3 d = to - from;
-  const float yaw = std::atan2(d.x, d.z);
-  const float pitch = std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z));
-  constexpr float kDegrees = 57.29578f;
-  return EulerToQuaternion(Vector3(pitch * kDegrees, yaw * kDegrees, 0.0f));
+  const float yaw = glm::degrees(std::atan2(d.x, d.z));
+  const float pitch = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+  return EulerToQuaternion(Vector3(pitch, yaw, 0.0f));
 }
 
 GameObject& CloseUp(Transform& station, const char* name, Vector3 from, Vector3 at) {
@@ -108,8 +107,8 @@ Station BuildStation(SceneWiring& w) {
   ShelterProps::Shape(&s, "TubFloor", kTub + Vector3(0.0f, 0.01f, 0.0f),
                       Vector3(kInner.x, 0.02f, kInner.z), kTubColour);
 
-  // The bench and its tools, in the order they are used; the second nozzle comes out once the
-  // sponge is done.
+  // The bench and its tools, in the order they are used from the tub's end; the second nozzle
+  // comes out once the sponge is done.
   GameObject& bench =
       ShelterProps::Solid(&s, "Bench", kBench + Vector3(0.0f, kBenchTop / 2.0f, 0.0f),
                           Vector3(2.8f, kBenchTop, 0.6f), kWood);
@@ -120,12 +119,12 @@ Station BuildStation(SceneWiring& w) {
                                 Vector3(0.16f, 0.32f, 0.16f), kShampooPink, false);
   wash.playerHandSponge = Tool(b, "playerHandSponge", kBench.x + 0.1f, Vector3(0.3f, 0.12f, 0.2f),
                                kSpongeYellow, false);
-  GameObject& nozzle2 = Tool(b, "PlayerhandNozzle2", kBench.x + 0.7f, Vector3(0.12f, 0.3f, 0.12f),
+  GameObject& nozzle2 = Tool(b, "PlayerhandNozzle2", kBench.x + 1.2f, Vector3(0.12f, 0.3f, 0.12f),
                              kSteel, false, Primitive::Cylinder);
   nozzle2.SetActive(false);
   wash.PlayerhandNozzle2 = nozzle2;
   wash.PlayerHandDrayer =
-      Tool(b, "PlayerHandDrayer", kBench.x + 1.2f, Vector3(0.2f, 0.25f, 0.3f), kDryerBlue, false);
+      Tool(b, "PlayerHandDrayer", kBench.x + 0.7f, Vector3(0.2f, 0.25f, 0.3f), kDryerBlue, false);
 
   // The effects over the dog: water, foam, the sponge at work, warm air.
   wash.Nozzle = Effect(s, "Nozzle", kTub + Vector3(0.0f, 1.1f, 0.0f), Vector3(0.25f, 1.0f, 0.25f),
