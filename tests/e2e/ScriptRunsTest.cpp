@@ -43,6 +43,10 @@ const std::vector<Installation>& Installations() {
       {"LevelOneOnALaterPlayToTheNextLevel", {"level1"}},
       {"FreshInstallationThenLevelsZeroAndOne", {"fresh_install", "level0", "level1"}},
       {"LevelFiveToTheNextLevel", {"level5"}},
+      {"LevelTwoToTheNextLevel", {"level2"}},
+      {"LevelTwoThreeTimesOnOneShelter", {"level2", "level2_replay"}},
+      {"LevelTwoRestartedAfterTheCageOffer", {"level2_restart"}},
+      {"LevelTwoWithEveryCatCageHandedOut", {"level2_cages_full"}},
   };
   return installations;
 }
