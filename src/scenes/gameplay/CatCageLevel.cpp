@@ -87,11 +87,14 @@ void CatCageLevel::BuildRescue(SceneWiring& w, AmbulanceDrive& drive) {
   spot.SetActive(false);
   drive.PickRescuePoint3 = spot;
 
-  // The cat rides on the stretcher, above the dog's place, so the look at one never meets the
-  // other's place first.
+  // The cat rides on the stretcher over the dog's place. The look at one place meets only the
+  // first put-back place on its way, so the stretcher's is a thin slab high enough that the
+  // look down at the dog's place passes under it and the look at it passes over the dog's.
   Transform& ambulance = drive.gameObject().transform();
-  ShelterProps::PutBack(&ambulance, "CatCargo", ambulance.position() + Vector3(0.0f, 0.7f, -2.0f),
-                        bello, "Put the cat in the ambulance");
+  auto& stretcher = ShelterProps::PutBack(&ambulance, "CatCargo",
+                                          ambulance.position() + Vector3(0.0f, 0.9f, -2.0f), bello,
+                                          "Put the cat in the ambulance");
+  stretcher.GetComponent<BoxCollider>()->size = Vector3(0.8f, 0.2f, 0.8f);
 
   // The drop-off moves the cat onto the exam table and shows the way on to the cat block.
   auto& relay = ShelterProps::Zone(&level, "DropRelay", Vector3(-3.0f, kFloor + 1.0f, 4.0f),
