@@ -347,14 +347,12 @@ void BuildLevelTasks(SceneWiring& w, const Hospital& hospital, GameObject& ambul
   ShelterProps::PutBack(&ambulance.transform(), "Cargo",
                         ambulance.transform().position() + Vector3(0.0f, 0.0f, -2.0f), dog,
                         "Put the dog in the ambulance");
-  // The drop-off moves the rescued animal to the exam table (levels 0 and 2).
-  for (int level : {0, 2}) {
-    auto& relay = ShelterProps::Zone(w.levelRoots[level], "DropRelay",
-                                     Vector3(-3.0f, kFloor + 1.0f, 4.0f), Vector3(6.0f, 3.0f, 6.0f))
-                      .AddComponent<ZoneEvent>();
-    relay.triggerTag = "Ambulance";
-    Bind(relay.onEnter, gm, &GameManager::Transform_Location);
-  }
+  // The drop-off moves the rescued dog to the exam table (level 2's is CatCageLevel's).
+  auto& relay = ShelterProps::Zone(w.levelRoots[0], "DropRelay",
+                                   Vector3(-3.0f, kFloor + 1.0f, 4.0f), Vector3(6.0f, 3.0f, 6.0f))
+                    .AddComponent<ZoneEvent>();
+  relay.triggerTag = "Ambulance";
+  Bind(relay.onEnter, gm, &GameManager::Transform_Location);
 
   // Level 1: the drone brings the medical box to the yard; it goes on the hospital's shelf.
   const Vector3 boxDrop(0.0f, kFloor, 22.0f);

@@ -46,6 +46,10 @@ const std::vector<Installation>& Installations() {
       {"LevelFourToTheNextLevel", {"level4"}},
       {"LevelFourTwice", {"level4", "level4"}},
       {"LevelFourAfterARestartFromThePauseMenu", {"level4_restart"}},
+      {"LevelTwoToTheNextLevel", {"level2"}},
+      {"LevelTwoThreeTimesOnOneShelter", {"level2", "level2_replay"}},
+      {"LevelTwoRestartedAfterTheCageOffer", {"level2_restart"}},
+      {"LevelTwoWithEveryCatCageHandedOut", {"level2_cages_full"}},
   };
   return installations;
 }
