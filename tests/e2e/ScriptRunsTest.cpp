@@ -43,6 +43,11 @@ const std::vector<Installation>& Installations() {
       {"LevelOneOnALaterPlayToTheNextLevel", {"level1"}},
       {"FreshInstallationThenLevelsZeroAndOne", {"fresh_install", "level0", "level1"}},
       {"LevelFiveToTheNextLevel", {"level5"}},
+      {"LevelThreeTwiceToTheNextLevel", {"level3", "level3"}},
+      {"LevelSevenTwiceToTheNextLevel", {"level7", "level7"}},
+      {"LevelNineThenAgainIntoTheNextFreePlace", {"level9", "level9_again"}},
+      {"LevelNineWithEveryDogPlaceHandedOut", {"level9_full"}},
+      {"LevelNineThenTheFeedingLevels", {"level9", "level3", "level7"}},
   };
   return installations;
 }
