@@ -48,6 +48,7 @@ const std::vector<Installation>& Installations() {
       {"LevelNineThenAgainIntoTheNextFreePlace", {"level9", "level9_again"}},
       {"LevelNineWithEveryDogPlaceHandedOut", {"level9_full"}},
       {"LevelNineThenTheFeedingLevels", {"level9", "level3", "level7"}},
+      {"FullContainersStayOutOfTheInventoryAndFitOnlyTheirBowl", {"feeding_guards"}},
   };
   return installations;
 }

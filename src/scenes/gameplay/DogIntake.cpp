@@ -1,7 +1,5 @@
 #include "scenes/gameplay/DogIntake.h"
 
-#include <string>
-
 #include "animals/AnimalStatsHandler.h"
 #include "animals/DogCageHandler.h"
 #include "flow/GameManager.h"
@@ -18,7 +16,7 @@ namespace {
 using place::kFloor;
 
 constexpr int kLevelNewDog = 9;
-const std::string kDogTag = "Dog";  // what a pad lets in: the new dog, once put down
+constexpr const char* kDogTag = "Dog";  // what a pad lets in: the new dog, once put down
 
 constexpr Vector3 kDogWaits{7.0f, kFloor, 2.0f};
 constexpr Vector3 kSpareBed{17.0f, kFloor, -7.5f};
