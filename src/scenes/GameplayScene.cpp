@@ -27,6 +27,8 @@
 #include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/CatCageLevel.h"
 #include "scenes/gameplay/DeliveryVan.h"
+#include "scenes/gameplay/DogFeeding.h"
+#include "scenes/gameplay/DogIntake.h"
 #include "scenes/gameplay/DrivePedal.h"
 #include "scenes/gameplay/GameplayHud.h"
 #include "scenes/gameplay/GameplayOpening.h"
@@ -182,7 +184,8 @@ void BuildTrails(SceneWiring& w) {
 
 // --- The office -------------------------------------------------------------------------
 
-void BuildOffice(SceneWiring& w, ComputersManager& computer) {
+// Returns the cupboard, whose shelf the feeding level stocks.
+GameObject& BuildOffice(SceneWiring& w, ComputersManager& computer) {
   GameManager& gm = *w.gm;
   Transform& office = w.place.office->transform();
   ShelterProps::Solid(&office, "Desk", Vector3(-20.0f, kFloor + 0.4f, 11.0f),
@@ -202,18 +205,17 @@ void BuildOffice(SceneWiring& w, ComputersManager& computer) {
     pc->initializeOfficeComputer();
   });
 
-  // The cupboard with food and water containers (inventory items the bowls take).
+  // The cupboard: level 7 puts the food and water containers on a shelf in front of it, and
+  // lights it up as the player comes in (DogFeeding).
   GameObject& cupboard = ShelterProps::Solid(
       &office, "Cupboard", Vector3(-25.3f, kFloor + 1.0f, 16.0f), Vector3(0.8f, 2.0f, 2.0f), kWood);
   w.outlines->Cuboard = ShelterProps::OutlineOf(cupboard);
-  GameObject& cupboardZone = ShelterProps::Zone(
-      &office, "CupboardZone", Vector3(-23.5f, kFloor + 1.0f, 16.0f), Vector3(3.0f, 2.0f, 3.0f));
-  Bind(cupboardZone.AddComponent<ZoneEvent>().onEnter, *w.tutorial, &TutorialPathWays::ShowCuboard);
   // Walking in shows the way to the computer.
   GameObject& entranceZone = ShelterProps::Zone(
       &office, "EntranceZone", Vector3(-13.5f, kFloor + 1.0f, 11.0f), Vector3(2.0f, 2.0f, 3.0f));
   Bind(entranceZone.AddComponent<ZoneEvent>().onEnter, *w.tutorial,
        &TutorialPathWays::ShowOfficeComputerPathway);
+  return cupboard;
 }
 
 // --- The ambulance ------------------------------------------------------------------------
@@ -397,8 +399,10 @@ void GameplayScene::Build(Scene&) {
 
   HudParts hud = GameplayHud::Build(*w.gm, *w.complete);
   ComputersManager& computer = OfficeComputerGui::Build(*w.gm);
-  BuildOffice(w, computer);
+  GameObject& cupboard = BuildOffice(w, computer);
   CageBlocks::Build(w);
+  DogFeeding::Build(w, cupboard.transform());
+  DogIntake::Build(w);
   CatCageLevel::Build(w);
   const Hospital hospital = HospitalRoom::Build(w);
   Ref<GameObject> ambulance;

@@ -50,6 +50,12 @@ const std::vector<Installation>& Installations() {
       {"LevelTwoThreeTimesOnOneShelter", {"level2", "level2_replay"}},
       {"LevelTwoRestartedAfterTheCageOffer", {"level2_restart"}},
       {"LevelTwoWithEveryCatCageHandedOut", {"level2_cages_full"}},
+      {"LevelThreeTwiceToTheNextLevel", {"level3", "level3"}},
+      {"LevelSevenTwiceToTheNextLevel", {"level7", "level7"}},
+      {"LevelNineThenAgainIntoTheNextFreePlace", {"level9", "level9_again"}},
+      {"LevelNineWithEveryDogPlaceHandedOut", {"level9_full"}},
+      {"LevelNineThenTheFeedingLevels", {"level9", "level3", "level7"}},
+      {"FullContainersStayOutOfTheInventoryAndFitOnlyTheirBowl", {"feeding_guards"}},
   };
   return installations;
 }

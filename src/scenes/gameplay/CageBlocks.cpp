@@ -16,8 +16,7 @@ namespace shelter {
 namespace {
 using namespace colours;
 using place::kFloor;
-// Where the drone drops level 3's food box, by the yard's medical-box marker.
-constexpr Vector3 kFoodDrop{3.0f, kFloor, 22.0f};
+constexpr float kHall = 18.5f;  // the block's hall runs along the rooms' open sides
 }  // namespace
 
 AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& name, Vector3 at) {
@@ -109,33 +108,29 @@ void CageBlocks::Build(SceneWiring& w) {
   dogHandler.PutDogPos_Cage0 = dogRow.putDowns[0];
   dogHandler.PutDogPos_Cage1 = dogRow.putDowns[1];
   dogHandler.PutDogPos_Cage2 = dogRow.putDowns[2];
-  // The bowls' triggers of the shelter's two resident dogs, Luna and Bella.
+  // The bowls' triggers of the shelter's two resident dogs: Luna's, at the first place's bowls,
+  // are where her food and water go down (DogFeeding); Bella's wait at the second place's.
   const auto trigger = [&](const char* name, Vector3 at) -> Ref<GameObject> {
-    return ShelterProps::Zone(&dogs, name, at, Vector3(1.2f, 1.0f, 1.2f));
+    return ShelterProps::Zone(&dogs, name, at, Vector3(1.0f, 0.6f, 1.0f));
   };
-  dogHandler.Food_Luna_Trigger = trigger("Food_Luna_Trigger", Vector3(23.1f, kFloor + 0.5f, -8.5f));
+  dogHandler.Food_Luna_Trigger = trigger("Food_Luna_Trigger", Vector3(23.1f, kFloor + 0.3f, -8.5f));
   dogHandler.Water_Luna_Trigger =
-      trigger("Water_Luna_Trigger", Vector3(23.1f, kFloor + 0.5f, -5.5f));
+      trigger("Water_Luna_Trigger", Vector3(23.1f, kFloor + 0.3f, -5.5f));
   dogHandler.Food_Bella_Trigger =
-      trigger("Food_Bella_Trigger", Vector3(23.1f, kFloor + 0.5f, -2.5f));
+      trigger("Food_Bella_Trigger", Vector3(23.1f, kFloor + 0.3f, -2.5f));
   dogHandler.Water_BELLA_Trigger =
-      trigger("Water_BELLA_Trigger", Vector3(23.1f, kFloor + 0.5f, 0.5f));
-  Bind(ShelterProps::Zone(&dogs, "RoomAZone", Vector3(21.0f, kFloor + 1.0f, -1.0f),
-                          Vector3(2.0f, 2.0f, 3.0f))
+      trigger("Water_BELLA_Trigger", Vector3(23.1f, kFloor + 0.3f, 0.5f));
+  // Walking into the block's hall shows the first room's door.
+  Bind(ShelterProps::Zone(&dogs, "RoomAZone", Vector3(15.5f, kFloor + 1.0f, -1.0f),
+                          Vector3(3.0f, 2.0f, 5.0f))
            .AddComponent<ZoneEvent>()
            .onEnter,
        *w.tutorial, &TutorialPathWays::ShowDogCageDoor);
-
-  // Level 3's food box and marker (the task itself comes with the cage routes).
-  GameObject& marker3 = ShelterProps::Shape(
-      w.content, "PickFood", kFoodDrop + Vector3(0.0f, 0.01f, 0.0f), Vector3(1.6f, 0.02f, 1.6f),
-      glm::vec4(0.95f, 0.7f, 0.2f, 0.5f), Primitive::Cylinder);
-  marker3.SetActive(false);
-  gm.PickFood = marker3;
-  auto& food = ShelterProps::Pickup(w.content, "FoodBox", kFoodDrop + Vector3(0.0f, 0.25f, 0.0f),
-                                    Vector3(0.6f, 0.4f, 0.5f), kFood, "Pick up the food box");
-  food.gameObject().SetActive(false);
-  gm.FoodBox = food.gameObject();
+  // A point in the hall in front of each room, for walking in before turning to what is inside.
+  for (const Ref<GameObject>& room : w.place.dogRooms) {
+    const Vector3 at = room->transform().position();
+    ShelterProps::Marker(&room->transform(), "Approach", Vector3(kHall, kFloor, at.z));
+  }
 }
 
 }  // namespace shelter

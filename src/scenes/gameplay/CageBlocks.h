@@ -1,7 +1,8 @@
 // CageBlocks: the cage places of both blocks (a bed, a food and a water bowl point, the needs
 // with their world-space stats panel, a hidden put-down marker each) and the dog block itself:
-// its handler, the resident dogs' bowl triggers, the room zone that shows the cage door, and
-// level 3's food box that the drone brings.
+// its handler, the resident dogs' bowl triggers, the hall zone that shows the first room's door,
+// and a point in the hall before each room. What the feeding levels and the new dog of level 9
+// add to the block is DogFeeding's and DogIntake's.
 //
 // Who calls it: GameplayScene, after the place and the HUD; CatCageLevel builds the cat block's
 // row with BuildCageRow.
