@@ -43,6 +43,12 @@ const std::vector<Installation>& Installations() {
       {"LevelOneOnALaterPlayToTheNextLevel", {"level1"}},
       {"FreshInstallationThenLevelsZeroAndOne", {"fresh_install", "level0", "level1"}},
       {"LevelFiveToTheNextLevel", {"level5"}},
+      {"LevelSixToTheNextLevel", {"level6"}},
+      {"LevelSixTwice", {"level6", "level6"}},
+      {"LevelSixRestartedWhileTheVanWaits", {"level6_restart"}},
+      {"LevelTenToTheMainMenu", {"level10"}},
+      {"LevelTenTwice", {"level10", "level10"}},
+      {"LevelTenRestartedWhileTheVanWaits", {"level10_restart"}},
   };
   return installations;
 }
