@@ -30,7 +30,7 @@ constexpr glm::vec4 kCargoFloor{0.35f, 0.33f, 0.30f, 1.0f};
 // The van in its own axes: origin on the ground at its middle, the cab ahead (+z), the cargo
 // area behind it, open at the back behind the sliding door.
 constexpr float kHalfWidth = 1.1f;
-constexpr float kHeight = 2.5f;  // a walk-in cargo area: the player steps up under the roof
+constexpr float kHeight = 2.5f;  // walk-in: room under the roof for the player's step up
 constexpr float kRear = -2.8f;
 constexpr float kCabBack = 1.0f;
 constexpr float kFront = 2.8f;
