@@ -34,11 +34,13 @@ constexpr float kHeight = 2.5f;  // walk-in: room under the roof for the player'
 constexpr float kRear = -2.8f;
 constexpr float kCabBack = 1.0f;
 constexpr float kFront = 2.8f;
-// Where the cat goes down, over the hand-over point: two metres in from the door, so it is in
-// reach only of a player who has opened the door and stepped in (the put-back look passes
-// through solid things), never through the shut door.
+// Where the cat goes down, over the hand-over point: two metres in from the door, with a small
+// place and a short reach, so it is in reach only of a player who has opened the door and
+// stepped in, never through the shut door nor through a side (the put-back look passes through
+// solid things): 1.3 m from the eye at the nearest inside, 1.7 m from beside the van.
 constexpr Vector3 kCargoSpot{0.0f, 0.0f, -0.85f};
-constexpr float kCargoReach = 2.0f;
+constexpr Vector3 kCargoPlace{0.6f, 0.6f, 0.6f};
+constexpr float kCargoReach = 1.55f;
 
 // The van's drive, in the order it plays: in from the road backwards, the wait at the gate
 // (paused until the door is shut with the animal aboard), the door sliding shut, a slow start
@@ -103,8 +105,12 @@ RovaSlidingDoor& BuildDoor(GameObject& van, Vector3 at, VanHighlight& highlight)
   door.interactionDistance = 3.0f;
   door.vanHighlight = highlight;
   door.doorSound = SceneSounds::Clip(SoundGenerator::kDoor);
-  // Where a player stands to use the door and to reach into the cargo area.
+  // Where a player stands to use the door, and beside the van.
   ShelterProps::Marker(&van.transform(), "Rear", at + Vector3(0.0f, 0.0f, kRear - 1.1f));
+  ShelterProps::Marker(&van.transform(), "LeftRear",
+                       at + Vector3(-kHalfWidth - 1.0f, 0.0f, kRear - 1.1f));
+  ShelterProps::Marker(&van.transform(), "LeftSide",
+                       at + Vector3(-kHalfWidth - 1.0f, 0.0f, kCargoSpot.z));
   return door;
 }
 
@@ -157,6 +163,7 @@ void DeliveryVan::Build(SceneWiring& w) {
     auto& seat = ShelterProps::PutBack(cat->transform().parent(), "VanPlace", away + kCargoSpot,
                                        *cat, "Put the cat in the van");
     seat.interactionDistance = kCargoReach;
+    seat.GetComponent<BoxCollider>()->size = kCargoPlace;
     Follow(timeline, seat.transform(), kCargoSpot);
   }
 }
