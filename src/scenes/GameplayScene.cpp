@@ -37,6 +37,7 @@
 #include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
+#include "scenes/gameplay/VanRescue.h"
 #include "scenes/gameplay/ZoneEvent.h"
 
 namespace shelter {
@@ -407,6 +408,7 @@ void GameplayScene::Build(Scene&) {
   const Hospital hospital = HospitalRoom::Build(w);
   Ref<GameObject> ambulance;
   BuildAmbulance(w, hud, ambulance);
+  VanRescue::Build(w);
   DeliveryVan::Build(w);
   AmbulanceDrive& drive = *ambulance->GetComponent<AmbulanceDrive>();
   BuildLevelTasks(w, hospital, *ambulance, drive);

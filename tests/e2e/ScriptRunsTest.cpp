@@ -56,6 +56,12 @@ const std::vector<Installation>& Installations() {
       {"LevelNineWithEveryDogPlaceHandedOut", {"level9_full"}},
       {"LevelNineThenTheFeedingLevels", {"level9", "level3", "level7"}},
       {"FullContainersStayOutOfTheInventoryAndFitOnlyTheirBowl", {"feeding_guards"}},
+      {"LevelSixToTheNextLevel", {"level6"}},
+      {"LevelSixTwice", {"level6", "level6"}},
+      {"LevelSixRestartedWhileTheVanWaits", {"level6_restart"}},
+      {"LevelTenToTheMainMenu", {"level10"}},
+      {"LevelTenTwice", {"level10", "level10"}},
+      {"LevelTenRestartedWhileTheVanWaits", {"level10_restart"}},
   };
   return installations;
 }

@@ -83,14 +83,19 @@ struct Offer {
   bool isSecondAdopt;
   bool shop1;
   bool shop2;
+  bool placedShown;  // as the list holds it before the entry decides by the level
 };
 
+// One offer per flag. The first sale (Luna's return to her owner) is what level 6 lists, the
+// first adoption (Bella) what level 10 lists; the second adoption shows only at level 10 and the
+// second sale, placed hidden, only at level 9, where the entries show it.
 const Offer kOffers[] = {
-    {"Luna", "A gentle cat whose owner is ready to take her home.", 0.8f, false, false, true,
+    {"Luna", "Luna's owner has found her: sell her return and the van takes her home.", 0.8f, false,
+     false, true, false, true},
+    {"Bella", "A playful cat looking for a new family.", 0.9f, true, false, false, false, true},
+    {"Max", "A calm old dog who loves long naps.", 0.6f, true, true, false, false, true},
+    {"Rocky", "A lively dog, sold to a farm with lots of room.", 0.7f, false, false, false, true,
      false},
-    {"Bella", "A playful cat looking for a new family.", 0.9f, true, false, false, false},
-    {"Max", "A calm old dog who loves long naps.", 0.6f, true, true, false, false},
-    {"Rocky", "A lively dog, sold to a farm with lots of room.", 0.7f, false, false, false, true},
 };
 
 const char* const kEncyclopedia[][2] = {
@@ -152,6 +157,7 @@ GameObject& OfferRow(Transform& list, const Offer& offer, GameObject& adoptionIn
   entry.Shop_1 = offer.shop1;
   entry.Shop_2 = offer.shop2;
   entry.Info_Screen = adoptionInfo;
+  row.SetActive(offer.placedShown);
   entry.nameText = UiBuilder::Label(t, "Name", offer.name,
                                     UiPlace::At({0.0f, 1.0f}, {30.0f, -15.0f}, {400.0f, 60.0f}),
                                     UiStyle::kBodyFont, TextAnchor::MiddleLeft);
