@@ -2,7 +2,8 @@
 // hospital computer, the cabinet with the bandage roll (`Vaccine`), the shelf, and the bandage
 // spot whose put-back bandages the animal on the table.
 //
-// Who calls it: GameplayScene, after the cage blocks; the level builders put things on the shelf.
+// Who calls it: GameplayScene, after the cage blocks; the level builders put things on the shelf
+// and in the cabinet (a copy of the roll, "Vaccine(N)", fits the same bandage spot).
 // Depends on: SceneWiring, ShelterProps; animals (bandage).
 // Never: decides when a level is complete; `bandage` and the director do.
 #pragma once
@@ -13,6 +14,7 @@ namespace shelter {
 
 struct Hospital {
   Ref<GameObject> shelf;
+  Vector3 rollPosition;  // where a bandage roll lies in the cabinet
 };
 
 class HospitalRoom {
