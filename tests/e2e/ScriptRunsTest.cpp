@@ -43,6 +43,7 @@ const std::vector<Installation>& Installations() {
       {"LevelOneOnALaterPlayToTheNextLevel", {"level1"}},
       {"FreshInstallationThenLevelsZeroAndOne", {"fresh_install", "level0", "level1"}},
       {"LevelFiveToTheNextLevel", {"level5"}},
+      {"TheFirstLevelsBandageEndsTheTutorialToTheMainMenu", {"tutorial_finish"}},
       {"LevelEightToTheNextLevel", {"level8"}},
       {"LevelEightTwiceOnOneInstallation", {"level8", "level8"}},
   };

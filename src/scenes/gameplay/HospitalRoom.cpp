@@ -46,6 +46,8 @@ Hospital HospitalRoom::Build(SceneWiring& w) {
   ShelterProps::PutBack(&h, "BandageSpot", kDropPoint + Vector3(0.0f, 0.05f, 0.7f),
                         roll.gameObject(), "Bandage the animal");
   Bind(roll.putBackEvent, care, &bandage::Bandage);
+  // This roll is the first level's: its bandage ends the tutorial.
+  Bind(roll.putBackEvent, gm, &GameManager::FinishTutorial);
   return Hospital{shelf, rollPosition};
 }
 
