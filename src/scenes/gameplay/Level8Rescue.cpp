@@ -27,10 +27,15 @@ void ShowsOn(UiEvent<>& event, GameObject& object) {
 void Level8Rescue::Build(SceneWiring& w, const Hospital& hospital) {
   Transform* root = w.levelRoots[kLevel];
 
-  // The rescue spot by the road, east of the gate; the root shows it with the level.
+  // The rescue spot by the road, east of the gate; the root shows it with the level, and paw
+  // prints lead from the gate to it and from the drop-off to the hospital.
+  const Vector3 pick(24.0f, kFloor, 72.0f);
   GameObject& spot = CreateGameObject("RescueSpot", root);
-  ShelterProps::Zone(&spot.transform(), "PickZone", Vector3(24.0f, kFloor + 1.0f, 72.0f),
+  ShelterProps::Zone(&spot.transform(), "PickZone", pick + Vector3(0.0f, 1.0f, 0.0f),
                      Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kPickTag.data());
+  ShelterProps::Trail(root, "TrailToRescue", Vector3(0.0f, kFloor, 34.0f), pick, true);
+  ShelterProps::Trail(root, "TrailToHospital", Vector3(-3.0f, kFloor, 1.0f),
+                      Vector3(-5.0f, kFloor, -16.0f), true);
 
   // The injured dog: a red graze on its flank, carried with the carrying pose.
   GameObject& dog = ShelterProps::Animal(root, "Level_8_Max_Dog", "Dog",
