@@ -46,6 +46,7 @@ const std::vector<Installation>& Installations() {
       {"TheFirstLevelsBandageEndsTheTutorialToTheMainMenu", {"tutorial_finish"}},
       {"LevelEightToTheNextLevel", {"level8"}},
       {"LevelEightTwiceOnOneInstallation", {"level8", "level8"}},
+      {"LevelEightLeftWhileItsCompletionIsOnItsWay", {"level8_leave"}},
   };
   return installations;
 }
