@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -634,7 +635,24 @@ ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words
     return {kFailed, "expected analytics event " + Quoted(words[2]) + ", found" +
                          (sent.empty() ? std::string(" none") : sent)};
   }
-  return malformed("text, active, interactable, timescale, pref, scene, log or event");
+  if (kind == "clip") return ExpectClip(words);
+  return malformed("text, active, interactable, timescale, pref, scene, log, event or clip");
+}
+
+// What a player sees an animal do: the clip its clip player is playing.
+ScriptDriver::Failure ScriptDriver::ExpectClip(const std::vector<std::string>& words) {
+  if (words.size() != 4) return {kMalformed, "'expect' takes 'clip PATH \"CLIP\"'"};
+  engine::GameObject* object = Resolve(words[2]);
+  if (object == nullptr) {
+    return {kFailed, "expected a clip player at " + Quoted(words[2]) + ", found no object"};
+  }
+  auto* clips = object->GetComponent<engine::Animation>();
+  if (clips == nullptr) return {kFailed, Quoted(words[2]) + " has no clip player"};
+  if (!clips->IsPlaying(words[3])) {
+    return {kFailed, "expected " + Quoted(words[2]) + " playing " + Quoted(words[3]) + ", found " +
+                         (clips->isPlaying() ? Quoted(clips->currentClip()) : "no clip playing")};
+  }
+  return {};
 }
 
 }  // namespace shelter

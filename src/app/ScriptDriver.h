@@ -58,6 +58,7 @@ class ScriptDriver {
   // Runs one command; an empty message means it passed.
   Failure Execute(const std::vector<std::string>& words);
   Failure Expect(const std::vector<std::string>& words);
+  Failure ExpectClip(const std::vector<std::string>& words);
   Failure Tap(const std::string& path, bool down, bool up);
   // The player's commands: a kit input, moving and turning the player, steering the car.
   Failure PressInput(const std::vector<std::string>& words, bool press);

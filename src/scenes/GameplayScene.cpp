@@ -4,6 +4,7 @@
 
 #include "animals/AmbulanceDrive.h"
 #include "animals/AmbulanceHandler.h"
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGenerator.h"
 #include "engine/physics/Rigidbody.h"
@@ -33,6 +34,7 @@
 #include "scenes/gameplay/GameplayHud.h"
 #include "scenes/gameplay/GameplayOpening.h"
 #include "scenes/gameplay/HospitalRoom.h"
+#include "scenes/gameplay/Level8Rescue.h"
 #include "scenes/gameplay/OfficeComputerGui.h"
 #include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
@@ -385,6 +387,22 @@ void BuildLevelTasks(SceneWiring& w, const Hospital& hospital, GameObject& ambul
   Bind(kit5.putBackEvent, *w.complete, &Complete::CompleteLevel);
   ShelterProps::PutBack(w.levelRoots[5], "MedicalKitPlace", Vector3(-15.3f, kFloor + 1.05f, -21.7f),
                         kit5.gameObject(), "Put the medical kit on the shelf");
+
+  // The dog whose clip the director's animation changer plays.
+  gm.PlayerDog = ShelterProps::Animal(content, "PlayerDog", "Dog", Vector3(2.0f, kFloor, 8.0f),
+                                      kMuddyDog, 45.0f);
+  auto& clips = gm.PlayerDog->AddComponent<Animation>();
+  clips.AddClip("Sit", 1.0);
+  clips.AddClip("Simple Idle", 1.5);
+  clips.clip = "Sit";
+  // The player's own dog sits in the yard and gets up to greet the player who walks up to it
+  // (an unmarked trigger: nothing on the floor says so).
+  GameObject& greeting = CreateGameObject("PlayerDogGreeting", content);
+  greeting.transform().SetPosition(Vector3(2.0f, kFloor + 1.0f, 8.0f));
+  auto& near = greeting.AddComponent<BoxCollider>();
+  near.size = Vector3(4.0f, 2.0f, 4.0f);
+  near.isTrigger = true;
+  Bind(greeting.AddComponent<ZoneEvent>().onEnter, gm, &GameManager::DogAnimationChanger);
 }
 
 }  // namespace
@@ -412,6 +430,7 @@ void GameplayScene::Build(Scene&) {
   DeliveryVan::Build(w);
   AmbulanceDrive& drive = *ambulance->GetComponent<AmbulanceDrive>();
   BuildLevelTasks(w, hospital, *ambulance, drive);
+  Level8Rescue::Build(w, hospital);
   CatCageLevel::BuildRescue(w, drive);
   BathLevel::Build(w);
 

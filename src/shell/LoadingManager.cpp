@@ -26,6 +26,9 @@ Routine LoadingManager::LoadNewScene(std::string sceneName) {
   load->allowSceneActivation = false;
   platform::Log::Info("Pro :" + NumberText::General(load->progress()));
   while (!load->isDone()) {
+    // A task's delayed completion that comes due after the player left freezes time; the bar
+    // is the pacing clock, so time is held running until the new scene takes over.
+    Time::timeScale = 1.0;
     sliderBar->SetValue(sliderBar->value() + static_cast<float>(Time::deltaTime) * kBarPerSecond);
     if (load->progress() >= kBuiltProgress && sliderBar->value() == 1.0f) {
       load->allowSceneActivation = true;

@@ -9,8 +9,10 @@
 // Never: shortens the wait: the new scene takes over only when the load reports 0.9 and the
 // bar reads exactly 1, so a change lasts at least 10 s of game time however fast the load is.
 // Design decision: the bar is the pacing clock, on game time, and LoadScene sets the time
-// scale to 1 first, so a paused or completed level still moves on. The cost: a bar whose
-// maximum is not 1 never lets the scene take over - the scene must keep the slider at 0..1.
+// scale to 1 first and holds it there until the new scene takes over, so a paused or completed
+// level still moves on, also when a completion still on its way (a bandage's two seconds)
+// comes due during the load. The cost: a bar whose maximum is not 1 never lets the scene take
+// over - the scene must keep the slider at 0..1.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "../engine/ui/UiTestScene.h"
 #include "app/ScriptDriver.h"
+#include "engine/anim/Animation.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "platform/PrefStore.h"
@@ -98,6 +99,37 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
        "line 1: malformed: a quoted text is not closed"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    out.str("");
+    EXPECT_EQ(Run(c.script), c.code);
+    EXPECT_NE(out.str().find(c.message), std::string::npos) << out.str();
+  }
+}
+
+// What an animal is seen doing: the clip its clip player plays, and what is found instead.
+TEST_F(ScriptDriverTest, ExpectClipReadsTheClipBeingPlayed) {
+  auto& clips =
+      MakeRect("Dog", root(), {0, 0, 10, 10}).gameObject().AddComponent<engine::Animation>();
+  clips.AddClip("Sit");
+  clips.AddClip("Simple Idle");
+  EXPECT_EQ(Run("expect clip Canvas/Dog \"Sit\"\n"), shelter::ScriptDriver::kFailed);
+  EXPECT_NE(out.str().find("expected \"Canvas/Dog\" playing \"Sit\", found no clip playing"),
+            std::string::npos)
+      << out.str();
+  clips.Play("Simple Idle");
+  const struct {
+    std::string script;
+    int code;
+    std::string message;
+  } cases[] = {
+      {"expect clip Canvas/Dog \"Simple Idle\"\n", 0, "script passed"},
+      {"expect clip Canvas/Dog Sit\n", 1,
+       "expected \"Canvas/Dog\" playing \"Sit\", found \"Simple Idle\""},
+      {"expect clip Canvas/Label Sit\n", 1, "\"Canvas/Label\" has no clip player"},
+      {"expect clip Canvas/Nowhere Sit\n", 1, "found no object"},
+      {"expect clip Canvas/Dog\n", 2, "malformed: 'expect' takes 'clip PATH \"CLIP\"'"},
+  };
+  for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     out.str("");
     EXPECT_EQ(Run(c.script), c.code);

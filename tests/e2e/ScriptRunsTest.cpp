@@ -62,6 +62,10 @@ const std::vector<Installation>& Installations() {
       {"LevelTenToTheMainMenu", {"level10"}},
       {"LevelTenTwice", {"level10", "level10"}},
       {"LevelTenRestartedWhileTheVanWaits", {"level10_restart"}},
+      {"TheFirstLevelsBandageEndsTheTutorialToTheMainMenu", {"tutorial_finish"}},
+      {"LevelEightToTheNextLevel", {"level8"}},
+      {"LevelEightTwiceOnOneInstallation", {"level8", "level8"}},
+      {"LevelEightLeftWhileItsCompletionIsOnItsWay", {"level8_leave"}},
   };
   return installations;
 }

@@ -54,6 +54,18 @@ TEST_F(LoadingTest, LoadSceneWhilePausedRestartsTimeSoTheBarFills) {
   EXPECT_EQ(ActiveScene(), "MainMenu");
 }
 
+// The player leaves a level (the pause menu, the end-of-tutorial screen) while its completion is
+// still on its way; the completion freezes time during the load.
+TEST_F(LoadingTest, ACompletionThatComesDueDuringTheLoadDoesNotStopIt) {
+  loading->LoadScene("MainMenu");
+  StepSeconds(2.0);
+  Time::timeScale = 0.0;
+  StepSeconds(0.1);
+  EXPECT_EQ(Time::timeScale, 1.0);
+  StepSeconds(8.2);
+  EXPECT_EQ(ActiveScene(), "MainMenu");
+}
+
 TEST_F(LoadingTest, ABarThatCannotReachOneNeverLetsTheSceneTakeOver) {
   loading->sliderBar->SetMaxValue(2.0f);
   loading->LoadScene("MainMenu");

@@ -189,7 +189,6 @@ GameObject& BuildButtons(WashDogHandler& wash) {
 // The muddy dog by the road: carried, it rides back in the player's arms (the ambulance hides
 // the player, and what they hold, while driving).
 GameObject& BuildMuddyDog(SceneWiring& w) {
-  GameManager& gm = *w.gm;
   Transform* level = w.levelRoots[4];
   GameObject& spot = CreateGameObject("RescueSpot", level);
   ShelterProps::Zone(&spot.transform(), "PickZone", kRescueZone, Vector3(6.0f, 3.0f, 6.0f),
@@ -199,7 +198,6 @@ GameObject& BuildMuddyDog(SceneWiring& w) {
   ShelterProps::OutlineOf(dog);
   ShelterProps::AnimalPickup(dog, "Pick up the muddy dog");
   dog.AddComponent<Animation>().AddClip("Simple Idle", 2.0, true);
-  gm.PlayerDog = dog;
   return dog;
 }
 
@@ -223,7 +221,6 @@ GameObject& BuildTrail(SceneWiring& w) {
 }  // namespace
 
 void BathLevel::Build(SceneWiring& w) {
-  GameManager& gm = *w.gm;
   const Station station = BuildStation(w);
   WashDogHandler& wash = *station.handler;
   GameObject& buttons = BuildButtons(wash);
@@ -237,7 +234,11 @@ void BathLevel::Build(SceneWiring& w) {
                         "Put the dog in the tub");
   auto& pickup = *dog.GetComponent<RovaInteractablePickupScript>();
   Shows(pickup.putBackEvent, buttons);
-  Bind(pickup.putBackEvent, gm, &GameManager::DogAnimationChanger);
+  // In the tub it stands still (the player's own dog, `PlayerDog`, is another one).
+  Ref<Animation> clips(*dog.GetComponent<Animation>());
+  pickup.putBackEvent.AddListener([clips] {
+    if (clips) clips->Play("Simple Idle");
+  });
 }
 
 }  // namespace shelter

@@ -10,8 +10,8 @@
 #include "interaction/InteractableButton_PointerDown.h"
 #include "interaction/InventoryButton_PointerDown.h"
 #include "interaction/PutInInventoryButton_PointerDown.h"
-#include "scenes/UiBuilder.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/UiBuilder.h"
 #include "shell/LoadingManager.h"
 
 namespace shelter {
@@ -222,7 +222,6 @@ GameObject& InfoScreen(Transform& canvas, const char* name, const std::string& t
   return dialog;
 }
 
-
 }  // namespace
 
 HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
@@ -282,14 +281,6 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   UiBuilder::Shows(RowButton(UiBuilder::BoxOf(petInCage), "OK", "Got it", 0, 1), petInCage, false);
   gm.PetInCageInfoScreen = petInCage;
 
-  GameObject& finish = InfoScreen(
-      root, "TutorialFinish", "You know the ropes!",
-      "That was the shelter's whole day: rescues, care, cages and hand-overs. Pick any level "
-      "from the menu to play it again.");
-  UiBuilder::OnClick(RowButton(UiBuilder::BoxOf(finish), "OK", "Main menu", 0, 1), gm,
-                     &GameManager::tutorialFinishOkBtn);
-  gm.TutorialFinishScreen = finish;
-
   GameObject& done = UiBuilder::Dialog(root, "CompletePanel", {1300.0f, 700.0f});
   Transform& box = UiBuilder::BoxOf(done);
   Heading(box, "Level complete!");
@@ -302,6 +293,19 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   gm.CompletePenal = done;
   complete.Complete_Penal = done;
   parts.completePanel = done;
+
+  // The end of the tutorial: over the completion panel that follows it, so it is read first;
+  // staying uncovers the level's own panel (or the hospital until it comes).
+  GameObject& finish = InfoScreen(
+      root, "TutorialFinish", "You know the ropes!",
+      "The injured dog is safe: you took the task, drove the ambulance, carried the dog and "
+      "bandaged it. Carry on with the next day, or pick any level from the main menu.");
+  Transform& finishBox = UiBuilder::BoxOf(finish);
+  UiBuilder::OnClick(RowButton(finishBox, "OK", "Main menu", 0, 2), gm,
+                     &GameManager::tutorialFinishOkBtn);
+  UiBuilder::Shows(RowButton(finishBox, "Stay", "Carry on", 1, 2, UiStyle::kSecondary), finish,
+                   false);
+  gm.TutorialFinishScreen = finish;
 
   LoadingPanel::Build(root);
   return parts;

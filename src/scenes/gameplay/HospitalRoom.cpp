@@ -36,14 +36,19 @@ Hospital HospitalRoom::Build(SceneWiring& w) {
                           Vector3(0.5f, 0.12f, 0.5f), kWhite, Primitive::Cylinder);
   band.SetActive(false);
   care.Bandage_obj = band;
-  auto& roll = ShelterProps::Pickup(&h, "Vaccine", Vector3(-5.5f, kFloor + 1.15f, -23.6f),
-                                    Vector3(0.3f, 0.3f, 0.3f), kWhite, "Pick up the bandage");
+  const Vector3 rollPosition(-5.5f, kFloor + 1.15f, -23.6f);
+  auto& roll = ShelterProps::Pickup(&h, "Vaccine", rollPosition, Vector3(0.3f, 0.3f, 0.3f), kWhite,
+                                    "Pick up the bandage");
   roll.gameObject().SetActive(false);
+  // One bandage per animal: putting the roll down again does not complete the level twice.
+  roll.putBackEventRepeat = eEventRepeatMode::ONCE;
   gm.Vaccine = roll.gameObject();
   ShelterProps::PutBack(&h, "BandageSpot", kDropPoint + Vector3(0.0f, 0.05f, 0.7f),
                         roll.gameObject(), "Bandage the animal");
   Bind(roll.putBackEvent, care, &bandage::Bandage);
-  return Hospital{shelf};
+  // This roll is the first level's: its bandage ends the tutorial.
+  Bind(roll.putBackEvent, gm, &GameManager::FinishTutorial);
+  return Hospital{shelf, rollPosition};
 }
 
 }  // namespace shelter

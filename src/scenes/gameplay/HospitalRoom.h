@@ -1,8 +1,10 @@
 // HospitalRoom: the hospital's furniture and care - the exam table at the drop point, the
 // hospital computer, the cabinet with the bandage roll (`Vaccine`), the shelf, and the bandage
-// spot whose put-back bandages the animal on the table.
+// spot whose put-back bandages the animal on the table. The first level's bandage also shows the
+// end-of-tutorial screen.
 //
-// Who calls it: GameplayScene, after the cage blocks; the level builders put things on the shelf.
+// Who calls it: GameplayScene, after the cage blocks; the level builders put things on the shelf
+// and in the cabinet (a copy of the roll, "Vaccine(N)", fits the same bandage spot).
 // Depends on: SceneWiring, ShelterProps; animals (bandage).
 // Never: decides when a level is complete; `bandage` and the director do.
 #pragma once
@@ -13,6 +15,7 @@ namespace shelter {
 
 struct Hospital {
   Ref<GameObject> shelf;
+  Vector3 rollPosition;  // where a bandage roll lies in the cabinet
 };
 
 class HospitalRoom {
