@@ -12,6 +12,8 @@
 // fixed frame time, shown at real speed.
 // The demo (--demo) is a script, assets/routes/demo.script, played on a prefs store in memory:
 // it starts as a fresh installation every time and never reads or writes the player's own.
+// Scripted runs play against ad networks that fill nothing (an ad card arrives on real time and
+// would cover a scripted tap at a moment no script can know).
 #pragma once
 
 #include <optional>

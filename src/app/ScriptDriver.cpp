@@ -229,7 +229,7 @@ bool ScriptDriver::StepFrames(long long frames) {
 }
 
 ScriptDriver::Failure ScriptDriver::Stopped() {
-  return {kStopped, "stopped: the window was closed"};
+  return {kStopped, "stopped: the window was closed (or the game quit)"};
 }
 
 std::string ScriptDriver::Stamp() const {

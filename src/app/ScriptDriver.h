@@ -3,7 +3,7 @@
 // Owns: the script's cursor, a log capture (for `expect log`) and the events the analytics
 // service was sent (for `expect event`).
 // Depends on: the world with its scenes registered and opened, the UI facility (taps), the
-// prefs store. Steps the world itself on a fixed frame time.
+// prefs store. Steps the world on a fixed frame time, itself or through stepFrame.
 // Never: reaches into game components: it sees what a player sees (objects, labels, stored
 // keys, the log) and acts as a player acts (taps, frames, time, the kit's inputs through its
 // input manager, the move and look axes, the car's pedals and steering).
