@@ -1,15 +1,32 @@
 # The two commands of the README:
-#   make play  installs what is needed, builds the release game and starts it
+#   make play  installs what is needed, builds the release game and starts it (on a machine
+#              with no display, it says so and prints the headless demo instead)
 #   make test  installs what is needed, builds release and sanitizer builds, runs every test
 # Everything else here is a convenience for developers.
 
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play test deps release asan debug test-release test-asan test-tsan bench format clean
+.PHONY: play demo gallery test deps release asan debug test-release test-asan test-tsan bench \
+	format clean
 
+# "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
+# that asks for --headless itself goes ahead as asked.
 play: deps release
-	./build/release/src/shelter $(ARGS)
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && ! echo " $(ARGS) " | grep -q -- ' --headless '; then \
+	  echo "make play: no display here (DISPLAY and WAYLAND_DISPLAY are unset), so here is the headless demo instead"; \
+	  ./build/release/src/shelter --demo --headless; \
+	else \
+	  ./build/release/src/shelter $(ARGS); \
+	fi
+
+# The game playing itself through the levels, in the window.
+demo: deps release
+	./build/release/src/shelter --demo $(ARGS)
+
+# docs/gallery/levelN.png: each level's start, drawn under a virtual X server.
+gallery: deps release
+	scripts/make-gallery
 
 test: deps test-release test-asan test-tsan
 

@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,9 +15,13 @@
 #include "engine/ui/Button.h"
 #include "platform/Config.h"
 #include "platform/Culture.h"
-#include "platform/Log.h"
 #include "platform/JsonlAnalyticsService.h"
+#include "platform/Log.h"
+#include "platform/MemoryPrefStore.h"
 #include "platform/Paths.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/SimulatedAdSettings.h"
+#include "platform/SimulatedVideoAdNetwork.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/SystemDevice.h"
 #include "platform/WebCurlClient.h"
@@ -51,18 +54,57 @@ class RecordingAnalytics final : public platform::AnalyticsService {
   std::vector<std::string> events_;
 };
 
-int RunScript(engine::World& world, const AppOptions& options, RecordingAnalytics& analytics) {
+// The ad networks of scripted runs (the demo too): the shipped simulated ones, except that no
+// request ever fills. A card comes on the network's real-time pace, from its worker thread, so
+// it would cover the script's next tap at a moment no script can foresee (and later the slower
+// the machine); a player closes it, a script cannot see it coming.
+struct ScriptAdNetworks {
+  static platform::SimulatedAdSettings Unfilled(const platform::Config& config,
+                                                std::string_view section) {
+    platform::SimulatedAdSettings settings =
+        platform::SimulatedAdSettings::FromConfig(config, section);
+    settings.fillRate = 0.0;
+    return settings;
+  }
+  explicit ScriptAdNetworks(const platform::Config& config)
+      : ads(Unfilled(config, "ads.simulated")), video(Unfilled(config, "video_ads.simulated")) {}
+
+  platform::SimulatedAdNetwork ads;
+  platform::SimulatedVideoAdNetwork video;
+};
+
+// The script of this run: --script FILE, or the demo's route through the levels.
+struct ScriptRun {
+  std::string file;  // "-" reads standard input
+  bool narrated = false;
+};
+
+// Runs the script; `presenter` steps and pictures the frames in a window (nullptr: headless).
+int RunScript(engine::World& world, const AppOptions& options, const ScriptRun& run,
+              RecordingAnalytics& analytics, FramePresenter* presenter) {
   ScriptDriver driver(world, std::cout, options.frameTime);
   driver.analyticsEvents = [&analytics] { return analytics.events(); };
-  if (options.script == "-") return driver.Run(std::cin);
-  std::ifstream file(options.script);
-  if (!file) {
-    std::fprintf(stderr, "shelter: cannot read the script %s\n", options.script.c_str());
-    return 2;
+  driver.stampGameTime = run.narrated;
+  if (run.narrated) driver.scriptName = std::filesystem::path(run.file).filename().string();
+  if (presenter != nullptr) {
+    driver.stepFrame = [presenter](double frameTime) { return presenter->Step(frameTime); };
+    driver.screenshot = [presenter](const std::string& path) {
+      return presenter->Screenshot(path);
+    };
   }
-  // Included scripts are found beside the script that names them.
-  return driver.Run(file, std::filesystem::path(options.script).parent_path().string());
+  int code = ScriptDriver::kPassed;
+  if (run.file == "-") {
+    code = driver.Run(std::cin);
+  } else {
+    std::ifstream file(run.file);
+    // Included scripts are found beside the script that names them.
+    code = driver.Run(file, std::filesystem::path(run.file).parent_path().string());
+  }
+  // A player who closes the window has stopped watching the demo: that is a normal end.
+  if (code == ScriptDriver::kStopped) return run.narrated ? 0 : 1;
+  return code;
 }
+
 constexpr int kHighestLevel = 10;
 // The play scene's pause button; its bound operations pause and show the pause panel.
 constexpr std::string_view kPauseButton = "Pause_Btn";
@@ -85,12 +127,16 @@ void PauseForFocusLoss(engine::World& world) {
   }
 }
 
-std::string App::ShippedConfigPath() {
+std::string App::AssetsDir() {
   if (const char* assets = std::getenv("SHELTER_ASSETS"); assets != nullptr && *assets != '\0') {
-    return std::string(assets) + "/config/shelter.toml";
+    return assets;
   }
-  return std::string(SHELTER_SOURCE_DIR) + "/assets/config/shelter.toml";
+  return std::string(SHELTER_SOURCE_DIR) + "/assets";
 }
+
+std::string App::ShippedConfigPath() { return AssetsDir() + "/config/shelter.toml"; }
+
+std::string App::DemoScriptPath() { return AssetsDir() + "/routes/demo.script"; }
 
 int App::Parse(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Shelter: run an animal shelter. Without flags the game opens its window."};
@@ -100,8 +146,7 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
   auto* framesOption =
       cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
   cli.add_option("--prefs", options.prefsPath, "Prefs database (default: the user's data folder)");
-  cli.add_option("--config", options.configPath, "Configuration file")
-      ->check(CLI::ExistingFile);
+  cli.add_option("--config", options.configPath, "Configuration file")->check(CLI::ExistingFile);
   unsigned seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "Seed the random numbers");
   int level = 0;
@@ -109,8 +154,19 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
                           ->check(CLI::Range(0, kHighestLevel));
   cli.add_option("--scene", options.scene, "Start in this scene (default: Splash)");
   cli.add_option("--screenshot", options.screenshot, "Windowed: write a PNG after the frames run");
-  cli.add_option("--script", options.script,
-                 "Headless: run a script of commands (docs/SCRIPTS.md); - reads standard input");
+  auto* scriptOption = cli.add_option(
+      "--script", options.script,
+      "Run a script of commands (docs/SCRIPTS.md), in the window or headless; - reads standard "
+      "input");
+  auto* demoOption =
+      cli.add_flag("--demo", options.demo,
+                   "Watch the game play itself from a fresh installation through the levels "
+                   "(on a store of its own: your progress is not touched)");
+  // The demo chooses its own start, store and script.
+  demoOption->excludes(scriptOption);
+  demoOption->excludes(levelOption);
+  demoOption->excludes(framesOption);
+  for (const char* name : {"--scene", "--prefs"}) demoOption->excludes(cli.get_option(name));
   cli.add_option("--dt", options.frameTime, "Seconds per frame of headless and scripted runs")
       ->check(CLI::Range(0.001, 1.0 / 3.0));
   try {
@@ -123,8 +179,8 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
     std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", e.what());
     return 2;
   }
-  if (!options.script.empty() && !options.headless) {
-    std::fprintf(stderr, "shelter: --script runs headless; add --headless\n");
+  if (!options.script.empty() && options.script != "-" && !std::ifstream(options.script).good()) {
+    std::fprintf(stderr, "shelter: cannot read the script %s\n", options.script.c_str());
     return 2;
   }
   if (*framesOption) options.frames = frames;
@@ -147,15 +203,36 @@ int App::Run(const AppOptions& options) {
     return 1;
   }
 
-  platform::SqlitePrefStore prefs(options.prefsPath.empty() ? platform::DefaultPrefsPath()
-                                                            : options.prefsPath);
+  // The demo plays a fresh installation every time, on a store of its own.
+  std::unique_ptr<platform::PrefStore> store;
+  if (options.demo) {
+    store = std::make_unique<platform::MemoryPrefStore>();
+  } else {
+    store = std::make_unique<platform::SqlitePrefStore>(
+        options.prefsPath.empty() ? platform::DefaultPrefsPath() : options.prefsPath);
+  }
+  platform::PrefStore& prefs = *store;
+  const ScriptRun script{options.demo ? DemoScriptPath() : options.script, options.demo};
+  if (options.demo) {
+    std::cout << "demo: playing a fresh installation through the levels, on a prefs store in "
+                 "memory (your saved progress is neither read nor changed)\n";
+    if (!std::ifstream(script.file).good()) {
+      std::fprintf(stderr,
+                   "shelter: the demo's route %s is missing (set SHELTER_ASSETS to the "
+                   "game's assets folder)\n",
+                   script.file.c_str());
+      return 1;
+    }
+  }
   platform::SystemDevice device;
   // Dates read in the configured culture ("locale.culture"), else in the environment's.
   const platform::Culture culture =
       platform::Culture::FromConfigOrEnvironment(config.GetString("locale.culture"));
   platform::WebCurlClient web;
 
-  std::unique_ptr<RecordingAnalytics> scriptAnalytics;  // outlives the world that uses it
+  // These outlive the world that uses them.
+  std::unique_ptr<RecordingAnalytics> scriptAnalytics;
+  std::unique_ptr<ScriptAdNetworks> scriptAds;
   engine::World world;
   world.SetPrefs(prefs);
   world.SetDevice(&device);
@@ -163,13 +240,17 @@ int App::Run(const AppOptions& options) {
   world.SetCulture(culture);
   world.SetWeb(&web);
   if (options.seed) engine::Random::InitState(*options.seed);
-  if (!options.script.empty()) {
+  if (!script.file.empty()) {
     std::unique_ptr<platform::AnalyticsService> file;
-    if (config.GetBool("analytics.write_file", false)) {
+    // The demo's plays are not the player's: its events stay in memory.
+    if (!options.demo && config.GetBool("analytics.write_file", false)) {
       file = std::make_unique<platform::JsonlAnalyticsService>();
     }
     scriptAnalytics = std::make_unique<RecordingAnalytics>(std::move(file));
     AdServices::Of(world).Provide(*scriptAnalytics);
+    scriptAds = std::make_unique<ScriptAdNetworks>(config);
+    AdServices::Of(world).Provide(scriptAds->ads, &scriptAds->ads);
+    AdServices::Of(world).Provide(scriptAds->video, &scriptAds->video);
   }
   RegisterScenes(world);
 
@@ -185,15 +266,22 @@ int App::Run(const AppOptions& options) {
   if (!options.headless) {
     if (const FrontEndFactory& factory = InstalledFrontEnd()) {
       std::unique_ptr<FrontEnd> frontEnd = factory();
-      frontEnd->onFocusLost = [&world] { PauseForFocusLoss(world); };
-      const int code = frontEnd->Run(world, prefs, options);
+      int code = 0;
+      if (scriptAnalytics) {
+        code = frontEnd->RunScripted(world, prefs, [&](FramePresenter& presenter) {
+          return RunScript(world, options, script, *scriptAnalytics, &presenter);
+        });
+      } else {
+        frontEnd->onFocusLost = [&world] { PauseForFocusLoss(world); };
+        code = frontEnd->Run(world, prefs, options);
+      }
       prefs.Flush();
       return code;
     }
     platform::Log::Warning("this build has no window; running headless");
   }
   if (scriptAnalytics) {
-    const int code = RunScript(world, options, *scriptAnalytics);
+    const int code = RunScript(world, options, script, *scriptAnalytics, nullptr);
     prefs.Flush();
     return code;
   }

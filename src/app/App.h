@@ -8,14 +8,19 @@
 // Design decision: a headless run steps a fixed 1/60 s per frame as fast as it can (tests,
 // benchmarks, automation); only the windowed run follows the wall clock. The windowed run is a
 // FrontEnd that main.cpp installs when the program is built with a window; without one, a run
-// without --headless says so and runs headless.
+// without --headless says so and runs headless. Scripts run in the window too, on the same
+// fixed frame time, shown at real speed.
+// The demo (--demo) is a script, assets/routes/demo.script, played on a prefs store in memory:
+// it starts as a fresh installation every time and never reads or writes the player's own.
+// Scripted runs play against ad networks that fill nothing (an ad card arrives on real time and
+// would cover a scripted tap at a moment no script can know).
 #pragma once
 
 #include <optional>
-
-#include "app/FrontEnd.h"
 #include <string>
 #include <vector>
+
+#include "app/FrontEnd.h"
 
 namespace engine {
 class World;
@@ -32,7 +37,8 @@ struct AppOptions {
   std::optional<int> level;
   std::string scene;  // empty: "Splash", or "GameplayScene" when a level is given
   std::string screenshot;
-  std::string script;            // --script FILE ("-" reads standard input)
+  std::string script;             // --script FILE ("-" reads standard input)
+  bool demo = false;              // --demo: the bot plays the levels from a fresh installation
   double frameTime = 1.0 / 60.0;  // --dt: the fixed frame time of headless and scripted runs
 };
 
@@ -44,7 +50,11 @@ class App {
   static int Parse(int argc, char** argv, AppOptions& options);
   static int Run(const AppOptions& options);
 
+  // The shipped assets: $SHELTER_ASSETS, else the source tree's assets/ (the program knows
+  // where it was built from, so it runs the same from the build folder and the source tree).
+  static std::string AssetsDir();
   static std::string ShippedConfigPath();
+  static std::string DemoScriptPath();
 
   // The windowed run; unset in programs and tests built without a window.
   static void SetFrontEndFactory(FrontEndFactory factory);

@@ -7,11 +7,13 @@
 // program built with a window, so `shelter --headless` and every test stay free of SDL.
 // Design decision: one small interface filled in by main.cpp instead of #ifdefs inside App,
 // so App builds and is tested identically with and without a window; the cost is one
-// function pointer set before App::Main runs.
+// function pointer set before App::Main runs. A scripted run turns the loop inside out: the
+// front end opens the window and hands a FramePresenter to the script, which steps the frames.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine {
 class World;
@@ -24,6 +26,18 @@ namespace shelter {
 
 struct AppOptions;
 
+// What a script run in the window steps its frames through.
+class FramePresenter {
+ public:
+  virtual ~FramePresenter() = default;
+  // One frame of `frameTime` seconds: the world steps, the frame is drawn and shown, paced to
+  // the frame time. False once the player has closed the window (the world did not step).
+  virtual bool Step(double frameTime) = 0;
+  // Writes a PNG of the world as it stands now (drawn again, not stepped); false when the file
+  // cannot be written.
+  virtual bool Screenshot(const std::string& path) = 0;
+};
+
 class FrontEnd {
  public:
   virtual ~FrontEnd() = default;
@@ -31,6 +45,11 @@ class FrontEnd {
   // Runs the game in a window until the player quits, the device asks to quit or the frame
   // limit is reached; the process exit code. No display: a clear message, exit code 1.
   virtual int Run(engine::World& world, platform::PrefStore& prefs, const AppOptions& options) = 0;
+
+  // Opens the window and runs `script` with a presenter of its frames; the window closes when
+  // it returns. The exit code: the script's, or 1 (with the same message) without a display.
+  virtual int RunScripted(engine::World& world, platform::PrefStore& prefs,
+                          const std::function<int(FramePresenter&)>& script) = 0;
 
   // Called when the window loses focus during play (the app pauses the game through the
   // director when the player's setting asks for it).

@@ -157,6 +157,7 @@ bool ScriptDriver::Tokenize(const std::string& line, std::vector<std::string>& w
 
 int ScriptDriver::Run(std::istream& script, const std::string& directory) {
   directory_ = directory;
+  if (includeDepth_ == 0) fileName_ = scriptName;
   std::string line;
   std::vector<std::string> words;
   const std::string where = fileName_.empty() ? "line " : fileName_ + " line ";
@@ -167,9 +168,8 @@ int ScriptDriver::Run(std::istream& script, const std::string& directory) {
       return kMalformed;
     }
     if (words.empty()) continue;
-    out_ << "[frame " << engine::Time::frameCount << "] "
-         << (fileName_.empty() ? "" : fileName_ + " ") << lineNumber_ << ": " << Join(words)
-         << "\n";
+    out_ << Stamp() << " " << (fileName_.empty() ? "" : fileName_ + " ") << lineNumber_ << ": "
+         << Join(words) << std::endl;  // shown at once: someone may be watching the run
     Failure result;
     if (words[0] == "include") {
       result = words.size() == 2 ? Include(words[1])
@@ -177,6 +177,7 @@ int ScriptDriver::Run(std::istream& script, const std::string& directory) {
       // An included script reports its own failing line; this line only names the include.
     } else {
       result = Execute(words);
+      ReportWatched();
     }
     if (result.code != kPassed) {
       if (!result.message.empty()) {
@@ -214,8 +215,50 @@ ScriptDriver::Failure ScriptDriver::Include(const std::string& file) {
   return {code, ""};
 }
 
-void ScriptDriver::StepFrames(long long frames) {
-  for (long long i = 0; i < frames; ++i) world_.Step(frameTime_);
+bool ScriptDriver::StepFrames(long long frames) {
+  for (long long i = 0; i < frames; ++i) {
+    if (!stepFrame) {
+      world_.Step(frameTime_);
+      continue;
+    }
+    if (stopped_ || !stepFrame(frameTime_)) {
+      stopped_ = true;
+      return false;
+    }
+  }
+  return true;
+}
+
+ScriptDriver::Failure ScriptDriver::Stopped() {
+  return {kStopped, "stopped: the window was closed (or the game quit)"};
+}
+
+std::string ScriptDriver::Stamp() const {
+  if (!stampGameTime) return "[frame " + std::to_string(engine::Time::frameCount) + "]";
+  char text[32];
+  std::snprintf(text, sizeof text, "[%8.2f s]", engine::Time::time);
+  return text;
+}
+
+ScriptDriver::Failure ScriptDriver::Watch(const std::vector<std::string>& words) {
+  if (words.size() != 3) return {kMalformed, "'watch' takes a name and a label's path"};
+  const auto same = [&](const Watched& w) { return w.name == words[1]; };
+  std::erase_if(watched_, same);
+  watched_.push_back({words[1], words[2], ""});
+  ReportWatched();
+  return {};
+}
+
+void ScriptDriver::ReportWatched() {
+  for (Watched& w : watched_) {
+    engine::GameObject* object = Resolve(w.path);
+    auto* text = object != nullptr ? object->GetComponent<engine::Text>() : nullptr;
+    // A label that went away (a scene change) prints again when it comes back, even unchanged.
+    const std::string now = text != nullptr ? text->text : std::string();
+    if (now == w.shown) continue;
+    w.shown = now;
+    if (!now.empty()) out_ << Stamp() << " " << w.name << ": " << Quoted(now) << std::endl;
+  }
 }
 
 engine::GameObject* ScriptDriver::Resolve(const std::string& path) const {
@@ -245,8 +288,7 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
   if (command == "frames") {
     long long n = 0;
     if (!arity(1) || !ParseInteger(words[1], n) || n < 0) return malformed("a frame count");
-    StepFrames(n);
-    return {};
+    return StepFrames(n) ? Failure{} : Stopped();
   }
   if (command == "wait") {
     double seconds = 0;
@@ -255,8 +297,8 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
       return malformed("SECONDS or 'real SECONDS'");
     }
     if (real) {
-      StepFrames(static_cast<long long>(std::ceil(seconds / frameTime_ - 1e-9)));
-      return {};
+      const auto frames = static_cast<long long>(std::ceil(seconds / frameTime_ - 1e-9));
+      return StepFrames(frames) ? Failure{} : Stopped();
     }
     const double until = engine::Time::time + seconds;
     while (engine::Time::time + engine::Time::kDueSlack < until) {
@@ -264,7 +306,7 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
         return {kFailed,
                 "wait: game time stands still (time scale 0); use 'wait real " + words[1] + "'"};
       }
-      StepFrames(1);
+      if (!StepFrames(1)) return Stopped();
     }
     return {};
   }
@@ -324,8 +366,14 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
     return {};
   }
   if (command == "screenshot") {
-    return {kFailed, "screenshot: only windowed runs take screenshots (run without --headless)"};
+    if (!arity(1)) return malformed("a PNG file");
+    if (!screenshot) {
+      return {kFailed, "screenshot: only windowed runs take screenshots (run without --headless)"};
+    }
+    if (!screenshot(words[1])) return {kFailed, "screenshot: could not write " + Quoted(words[1])};
+    return {};
   }
+  if (command == "watch") return Watch(words);
   return {kMalformed, "unknown command '" + command + "'"};
 }
 
@@ -389,8 +437,7 @@ ScriptDriver::Failure ScriptDriver::Teleport(const std::string& path) {
   engine::GameObject* player = ActivePlayer();
   if (player == nullptr) return {kFailed, "teleport: no player on foot in this scene"};
   player->transform().SetPosition(target->transform().position());
-  StepFrames(1);
-  return {};
+  return StepFrames(1) ? Failure{} : Stopped();
 }
 
 ScriptDriver::Failure ScriptDriver::Look(const std::string& path) {
@@ -422,7 +469,7 @@ ScriptDriver::Failure ScriptDriver::Look(const std::string& path) {
     // frame collects its input).
     input.SetAxis("Look X", TurnAxis(yawError, frameTime_) * 0.8f);
     input.SetAxis("Look Y", TurnAxis(pitchError, frameTime_) * 0.8f);
-    StepFrames(1);
+    if (!StepFrames(1)) return Stopped();
   }
   input.SetAxis("Look X", 0.0f);
   input.SetAxis("Look Y", 0.0f);
@@ -466,11 +513,10 @@ ScriptDriver::Failure ScriptDriver::Goto(const std::string& path, double reach) 
     input.SetAxis("Horizontal", std::sin(across));
     input.SetAxis("Vertical", std::cos(across));
     input.SetAxis("Look X", TurnAxis(Wrap180(heading - facing), frameTime_) * 0.5f);
-    StepFrames(1);
+    if (!StepFrames(1)) return Stopped();
   }
   stop();
-  StepFrames(1);
-  return {};
+  return StepFrames(1) ? Failure{} : Stopped();
 }
 
 ScriptDriver::Failure ScriptDriver::Drive(const std::string& path, double reach) {
@@ -508,11 +554,13 @@ ScriptDriver::Failure ScriptDriver::Drive(const std::string& path, double reach)
     car->steering = std::clamp(error / 25.0f, -1.0f, 1.0f);
     car->throttle = std::abs(error) > 60.0f ? 0.4f : (distance < 12.0f ? 0.5f : 0.8f);
     car->brake = 0.0f;
-    StepFrames(1);
+    if (!StepFrames(1)) {
+      release();
+      return Stopped();
+    }
   }
   release();
-  StepFrames(1);
-  return {};
+  return StepFrames(1) ? Failure{} : Stopped();
 }
 
 ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words) {

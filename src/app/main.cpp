@@ -1,12 +1,14 @@
 #include "app/App.h"
 
 #ifdef SHELTER_HAS_WINDOW
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/FrontEnd.h"
 #include "app/Settings.h"
-#include "engine/render/WindowedRunner.h"
 #include "engine/core/World.h"
+#include "engine/render/WindowedRunner.h"
 #include "platform/Device.h"
 #include "platform/PrefStore.h"
 
@@ -58,7 +60,36 @@ class WindowedFrontEnd : public shelter::FrontEnd {
     return runner.Run(world, run);
   }
 
+  int RunScripted(engine::World& world, platform::PrefStore& prefs,
+                  const std::function<int(shelter::FramePresenter&)>& script) override {
+    settings_ = shelter::Settings::Load(prefs);
+    engine::WindowedRunner runner;
+    runner.settings = [this, &prefs] {
+      settings_ = shelter::Settings::Load(prefs);
+      return ToRenderSettings(settings_);
+    };
+    runner.quitRequested = [&world] {
+      return world.device() != nullptr && world.device()->QuitRequested();
+    };
+    return runner.RunDriven(world, "Shelter (scripted)",
+                            [&script](engine::WindowedRunner::DrivenFrames& frames) {
+                              Presenter presenter(frames);
+                              return script(presenter);
+                            });
+  }
+
  private:
+  // The script's view of the driven window.
+  class Presenter final : public shelter::FramePresenter {
+   public:
+    explicit Presenter(engine::WindowedRunner::DrivenFrames& frames) : frames_(frames) {}
+    bool Step(double frameTime) override { return frames_.Step(frameTime); }
+    bool Screenshot(const std::string& path) override { return frames_.Screenshot(path); }
+
+   private:
+    engine::WindowedRunner::DrivenFrames& frames_;
+  };
+
   shelter::Settings settings_;
 };
 

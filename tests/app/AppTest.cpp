@@ -140,9 +140,25 @@ TEST_F(AppTest, ScriptsRunHeadlessAndReportTheirOutcome) {
         RunShelter({"--headless", "--level", "2", "--script", file.string()}, home);
     EXPECT_EQ(run.status, c.status) << run.errors;
   }
-  const Outcome windowed = RunShelter({"--script", "x"}, home);
-  EXPECT_EQ(windowed.status, 2);
-  EXPECT_NE(windowed.errors.find("--headless"), std::string::npos) << windowed.errors;
+  // Refused before any window opens (scripts without --headless run in the window).
+  const Outcome missing = RunShelter({"--script", (home / "missing.script").string()}, home);
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.errors.find("cannot read the script"), std::string::npos) << missing.errors;
+}
+
+TEST_F(AppTest, DemoChoosesItsOwnStartStoreAndScript) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--demo", "--prefs", "p.db"},
+      {"--demo", "--level", "3"},
+      {"--demo", "--script", "x"},
+      {"--demo", "--scene", "MainMenu"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(args[1]);
+    const Outcome run = RunShelter(args, home);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.errors.find("--demo"), std::string::npos) << run.errors;
+  }
 }
 
 TEST_F(AppTest, VersionAndHelpExitZero) {

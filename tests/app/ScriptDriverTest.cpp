@@ -222,6 +222,81 @@ TEST_F(ScriptDriverTest, IncludedScriptsRunInPlaceAndReportTheirOwnLines) {
   std::filesystem::remove_all(dir);
 }
 
+// A windowed run: every frame the script runs goes through the window, the window's closing
+// stops the script in the middle of a command, and screenshots are the window's (refused
+// headless).
+TEST_F(ScriptDriverTest, WindowedRunsStepThroughTheWindowAndStopWhenItCloses) {
+  engine::World& w = *world;
+  int shown = 0;
+  int closeAfter = 1000;
+  std::vector<std::string> shots;
+  const auto run = [&](const std::string& script) {
+    std::istringstream in(script);
+    shelter::ScriptDriver driver(w, out, kFrame);
+    driver.stepFrame = [&](double frameTime) {
+      EXPECT_DOUBLE_EQ(frameTime, kFrame);
+      if (shown == closeAfter) return false;
+      ++shown;
+      w.Step(frameTime);
+      return true;
+    };
+    driver.screenshot = [&](const std::string& path) {
+      shots.push_back(path);
+      return path != "/unwritable/x.png";
+    };
+    return driver.Run(in);
+  };
+
+  EXPECT_EQ(run("frames 3\ntap Canvas/Play\nwait 0.1\nscreenshot menu.png\n"),
+            shelter::ScriptDriver::kPassed)
+      << out.str();
+  EXPECT_EQ(shown, 9);
+  EXPECT_EQ(engine::Time::frameCount, 9);
+  EXPECT_EQ(shots, std::vector<std::string>{"menu.png"});
+
+  out.str("");
+  EXPECT_EQ(run("screenshot /unwritable/x.png\n"), shelter::ScriptDriver::kFailed);
+  EXPECT_NE(out.str().find("could not write \"/unwritable/x.png\""), std::string::npos);
+
+  // Closed during a long wait: the script ends there, with no frame stepped after.
+  shown = 0;
+  closeAfter = 5;
+  out.str("");
+  EXPECT_EQ(run("wait 100\nexpect pref Levels 3\n"), shelter::ScriptDriver::kStopped);
+  EXPECT_EQ(shown, 5);
+  EXPECT_NE(out.str().find("line 1: stopped: the window was closed"), std::string::npos)
+      << out.str();
+
+  out.str("");
+  EXPECT_EQ(Run("screenshot menu.png\n"), shelter::ScriptDriver::kFailed);
+  EXPECT_NE(out.str().find("only windowed runs take screenshots"), std::string::npos);
+}
+
+// A watched label prints when its text changes, stamped with the game time when the run asks
+// for it.
+TEST_F(ScriptDriverTest, WatchedLabelsPrintEachChange) {
+  engine::World& w = *world;
+  std::istringstream in(
+      "watch objective Canvas/Label\nframes 30\ntap Canvas/Play\nframes 1\nframes 1\n");
+  shelter::ScriptDriver driver(w, out, kFrame);
+  driver.stampGameTime = true;
+  driver.scriptName = "demo.script";
+  ASSERT_EQ(driver.Run(in), shelter::ScriptDriver::kPassed) << out.str();
+  const std::string text = out.str();
+  EXPECT_NE(text.find("[    0.00 s] objective: \"Tap to play\""), std::string::npos) << text;
+  EXPECT_NE(text.find("[    0.50 s] demo.script 3: tap Canvas/Play"), std::string::npos) << text;
+  EXPECT_NE(text.find("[    0.50 s] objective: \"Playing\""), std::string::npos) << text;
+  std::size_t printed = 0;
+  for (auto at = text.find("objective: "); at != std::string::npos;
+       at = text.find("objective: ", at + 1)) {
+    ++printed;
+  }
+  EXPECT_EQ(printed, 2u) << text;
+
+  out.str("");
+  EXPECT_EQ(Run("watch objective\n"), shelter::ScriptDriver::kMalformed);
+}
+
 TEST(ScriptTokenizeTest, QuotedTextsAreOneWord) {
   std::vector<std::string> words;
   ASSERT_TRUE(shelter::ScriptDriver::Tokenize(

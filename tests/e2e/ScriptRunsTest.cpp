@@ -1,5 +1,6 @@
 // The game from the outside: the real program runs each script of tests/e2e headless, on a
-// prefs file and data folders of its own, and must end it with exit 0.
+// prefs file and data folders of its own, and must end it with exit 0; and the demo plays
+// through the levels without touching the player's store.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -14,6 +15,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/SqlitePrefStore.h"
 
 extern char** environ;
 
@@ -66,6 +69,8 @@ const std::vector<Installation>& Installations() {
       {"LevelEightToTheNextLevel", {"level8"}},
       {"LevelEightTwiceOnOneInstallation", {"level8", "level8"}},
       {"LevelEightLeftWhileItsCompletionIsOnItsWay", {"level8_leave"}},
+      {"FreshInstallationPlaysLevelsZeroAndOneInOneRun", {"first_levels"}},
+      {"FreshInstallationPlaysOnThenLevelOneAgainAfterARestart", {"first_levels", "replay_level1"}},
   };
   return installations;
 }
@@ -80,8 +85,8 @@ std::string ReadFile(const fs::path& path) {
   return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-// The program with `args`, in `home` (its data, state and prefs), the rest of the environment
-// as the test's own (so sanitizer settings reach it).
+// The program with `args`, in `home` (its data, state and prefs; also its working folder), the
+// rest of the environment as the test's own (so sanitizer settings reach it).
 Result RunProgram(const std::vector<std::string>& args, const fs::path& home) {
   std::vector<std::string> words{SHELTER_BINARY};
   words.insert(words.end(), args.begin(), args.end());
@@ -108,6 +113,8 @@ Result RunProgram(const std::vector<std::string>& args, const fs::path& home) {
   posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  // Away from the build and source folders: the program finds its assets on its own.
+  posix_spawn_file_actions_addchdir_np(&actions, home.c_str());
   Result result;
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, SHELTER_BINARY, &actions, nullptr, argv.data(), envp.data());
@@ -123,29 +130,37 @@ Result RunProgram(const std::vector<std::string>& args, const fs::path& home) {
   return result;
 }
 
-class ScriptRunsTest : public ::testing::TestWithParam<Installation> {
- protected:
-  void SetUp() override {
-    home_ = fs::temp_directory_path() /
-            ("shelter-e2e-" + std::to_string(getpid()) + "-" + GetParam().name);
-    fs::remove_all(home_);
-    fs::create_directories(home_);
+// A folder of a run's own (data, state, prefs, output), gone afterwards.
+class TempHome {
+ public:
+  explicit TempHome(const std::string& name)
+      : path_(fs::temp_directory_path() /
+              ("shelter-e2e-" + std::to_string(getpid()) + "-" + name)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
   }
-  void TearDown() override {
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+  ~TempHome() {
     std::error_code ignored;
-    fs::remove_all(home_, ignored);
+    fs::remove_all(path_, ignored);
   }
+  const fs::path& path() const { return path_; }
 
-  fs::path home_;
+ private:
+  fs::path path_;
 };
 
+class ScriptRunsTest : public ::testing::TestWithParam<Installation> {};
+
 TEST_P(ScriptRunsTest, EndsWithExitZero) {
-  const fs::path prefs = home_ / "prefs.db";
+  const TempHome home(GetParam().name);
+  const fs::path prefs = home.path() / "prefs.db";
   for (const std::string& script : GetParam().scripts) {
     const fs::path file = kScripts / (script + ".script");
     ASSERT_TRUE(fs::exists(file)) << file;
-    const Result result =
-        RunProgram({"--headless", "--script", file.string(), "--prefs", prefs.string()}, home_);
+    const Result result = RunProgram(
+        {"--headless", "--script", file.string(), "--prefs", prefs.string()}, home.path());
     ASSERT_EQ(result.exitCode, 0) << script << ".script:\n" << result.output;
   }
 }
@@ -154,6 +169,52 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptRunsTest, ::testing::ValuesIn(Installati
                          [](const ::testing::TestParamInfo<Installation>& info) {
                            return info.param.name;
                          });
+
+std::size_t Find(const std::string& text, const std::string& what, std::size_t from = 0) {
+  return text.find(what, from);
+}
+
+// The demo plays a fresh installation through the levels on a store of its own, so a player's
+// progress (here: consent given, level 7 reached) neither changes what it plays nor is changed.
+TEST(DemoTest, PlaysTheLevelsAndLeavesThePlayersStoreAlone) {
+  const TempHome home("demo");
+  const fs::path playerStore = home.path() / "data" / "shelter" / "prefs.db";
+  fs::create_directories(playerStore.parent_path());
+  {
+    platform::SqlitePrefStore prefs(playerStore.string());
+    prefs.SetInt("AcceptP", 1);
+    prefs.SetInt("Levels", 7);
+    prefs.EndFrame();
+    prefs.Flush();
+  }
+  const Result result = RunProgram({"--demo", "--headless"}, home.path());
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+
+  const std::string& out = result.output;
+  EXPECT_NE(Find(out, "prefs store in memory"), std::string::npos) << out;
+  // The steps, stamped with the game time, and each objective as it appears, in play order.
+  EXPECT_NE(Find(out, "] demo.script 10: expect scene Splash"), std::string::npos) << out;
+  EXPECT_NE(Find(out, "] level0.script "), std::string::npos) << out;
+  const std::size_t level0 = Find(out, "] objective: \"Go to the Ambulance and reach the Location");
+  const std::size_t level1 = Find(out, "] objective: \"Pick up the Medical Kit Box", level0);
+  const std::size_t level2 = Find(out, "] objective: \"Pick up the Emergency Rescue Dog", level1);
+  EXPECT_NE(level0, std::string::npos) << out;
+  EXPECT_NE(level1, std::string::npos) << out;
+  EXPECT_NE(level2, std::string::npos) << out;
+  // Every level's route ran, one after another, and the last Next went back to the menu.
+  std::size_t at = 0;
+  for (int level = 0; level <= 10; ++level) {
+    at = Find(out, "] level" + std::to_string(level) + ".script ", at);
+    ASSERT_NE(at, std::string::npos) << "level " << level << " was not played:\n" << out;
+  }
+  EXPECT_NE(Find(out, "expect scene MainMenu", at), std::string::npos) << out;
+  EXPECT_NE(Find(out, "script passed"), std::string::npos) << out;
+
+  platform::SqlitePrefStore prefs(playerStore.string());
+  EXPECT_EQ(prefs.GetInt("Levels"), 7);
+  EXPECT_FALSE(prefs.HasKey("Unlock"));
+  EXPECT_FALSE(prefs.HasKey("Cash"));
+}
 
 // A script nobody runs would pass silently forever.
 TEST(ScriptFilesTest, EveryScriptInTheFolderIsRun) {

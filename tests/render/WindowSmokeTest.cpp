@@ -1,5 +1,6 @@
 // The windowed game under a virtual X server: a scene drawn through the real renderer, the
-// program's --frames / --screenshot run, and the message when there is no display.
+// program's --frames / --screenshot run, a script played in the window, and the message when
+// there is no display.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -309,10 +310,33 @@ TEST_F(WindowSmokeTest, ProgramWritesScreenshotsOfTheSplashAndThePlayScene) {
   if (ran == 0) GTEST_SKIP() << "neither the splash nor the play scene is registered yet";
 }
 
+// A script in the window taps its way from the splash through the consent to the menu, and its
+// screenshot is the window's picture of the menu.
+TEST_F(WindowSmokeTest, ScriptPlaysInTheWindowAndTakesScreenshots) {
+  if (!SceneRegistered("MainMenu")) GTEST_SKIP() << "the main menu is not registered yet";
+  const fs::path shot = folder_ / "menu.png";
+  const fs::path script = folder_ / "menu.script";
+  std::ofstream(script) << "expect scene Splash\nwait 2\nframes 2\nexpect scene MainMenu\n"
+                           "frames 2\ntap Menu/PrivacyPanel/Box/Accept\n"
+                           "tap Menu/MainPanel/RewardsPanel/Box/Close\nframes 2\n"
+                           "expect active Menu/MainPanel true\nscreenshot "
+                        << shot.string() << "\n";
+  ASSERT_EQ(RunProgram("--script " + script.string()), 0) << Stderr();
+  const Picture picture = ReadPng(shot.string());
+  EXPECT_EQ(picture.width, 1280);
+  EXPECT_EQ(picture.height, 720);
+  EXPECT_GT(picture.colours, 200u);
+}
+
 TEST_F(WindowSmokeTest, NoDisplayExitsWithAMessageNamingHeadless) {
-  const int code = RunProgram("--frames 3", "DISPLAY= SDL_VIDEODRIVER=dummy");
-  EXPECT_EQ(code, 1);
-  EXPECT_NE(Stderr().find("--headless"), std::string::npos) << Stderr();
+  const fs::path script = folder_ / "frames.script";
+  std::ofstream(script) << "frames 3\n";
+  for (const std::string& args : {std::string("--frames 3"), "--script " + script.string()}) {
+    SCOPED_TRACE(args);
+    const int code = RunProgram(args, "DISPLAY= SDL_VIDEODRIVER=dummy");
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(Stderr().find("--headless"), std::string::npos) << Stderr();
+  }
 }
 
 }  // namespace

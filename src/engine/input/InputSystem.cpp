@@ -131,8 +131,11 @@ bool InputSystem::Apply(const Event& e) {
       return ApplyButton(keys_[static_cast<std::size_t>(e.id)], e.kind == EventKind::KeyDown);
     }
     case EventKind::MouseMove: {
+      // The first position a pointer reports (it entering the window) is where it is, not a
+      // move from the corner: as a move it would swing the view round at the start.
+      if (mousePositionKnown_) frameMouseDelta_ += e.value - mousePosition_;
+      mousePositionKnown_ = true;
       mouseSeen_ = true;
-      frameMouseDelta_ += e.value - mousePosition_;
       mousePosition_ = e.value;
       if (mouseActsAsTouch && mouseButtons_[0].held) ApplyTouchMove(kMouseDevice, e.value);
       return true;

@@ -154,6 +154,7 @@ class InputSystem : public WorldSystem {
   Vector2 frameMouseDelta_{0.0f};
   Vector2 frameWheel_{0.0f};
   bool mouseSeen_ = false;
+  bool mousePositionKnown_ = false;  // a MouseMove has said where the pointer is
   std::map<std::string, float, std::less<>> heldAxes_;
   std::map<std::string, float, std::less<>> frameAxes_;
   long long frame_ = 0;

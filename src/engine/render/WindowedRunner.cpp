@@ -1,9 +1,11 @@
 #include "engine/render/WindowedRunner.h"
 
-#include <SDL.h>
 #include <GL/glew.h>
+#include <SDL.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -11,8 +13,6 @@
 #include <memory>
 #include <sstream>
 #include <thread>
-
-#include <fmt/format.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
@@ -51,6 +51,87 @@ double MillisecondsSinceProcessStart() {
 
 }  // namespace
 
+// Everything a run keeps open while the window is up; members close in reverse order, the
+// window (and its GL context) last.
+struct WindowedRunner::Session {
+  explicit Session(World& w) : world(w) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() {
+    // The mixer outlives this run; give it back a silent output before the device closes.
+    if (audioOpened) world.GetOrAddSystem<AudioMixer>().SetOutput(nullptr);
+  }
+
+  World& world;
+  Window window;
+  SceneRenderer scene;
+  UiPainter painter;
+  std::unique_ptr<InputPump> pump;
+  FrameBuilder builder;
+  SceneFrame frame;
+  RenderSettings applied;
+  bool audioOpened = false;
+  double fpsTime = 0.0;
+  int fpsFrames = 0;
+  std::string fpsText;
+};
+
+// The frames of a driven run: the caller's fixed frame time, the window's events only.
+class WindowedRunner::Driven final : public WindowedRunner::DrivenFrames {
+ public:
+  Driven(WindowedRunner& runner, World& world, Session& session)
+      : runner_(runner), world_(world), session_(session) {}
+
+  bool Step(double frameTime) override {
+    const auto frameStart = Clock::now();
+    if (closed_ || !ReadWindowEvents()) return false;
+    runner_.ApplySettings(session_);
+    SetScreenSize();
+    world_.Step(frameTime);
+    runner_.Draw(world_, session_, frameTime);
+    session_.window.Swap();
+    // Real speed: a frame of game is shown for its frame time, or longer when the cap says.
+    const int cap = session_.applied.frameCap;
+    const double shown = cap > 0 ? std::max(frameTime, 1.0 / cap) : frameTime;
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(shown)));
+    return true;
+  }
+
+  bool Screenshot(const std::string& path) override {
+    SetScreenSize();
+    runner_.Draw(world_, session_, 0.0);
+    const bool saved =
+        engine::Screenshot::Save(path, session_.window.width(), session_.window.height());
+    session_.window.Swap();
+    return saved;
+  }
+
+ private:
+  // Closing the window, Esc or the game's own quit end the run; nothing else is read.
+  bool ReadWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+      const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+      const bool closing =
+          event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
+      if (event.type == SDL_QUIT || escape || closing) closed_ = true;
+    }
+    if (runner_.quitRequested && runner_.quitRequested()) closed_ = true;
+    return !closed_;
+  }
+
+  void SetScreenSize() {
+    UiSystem::Of(world_).SetScreenSize({static_cast<float>(session_.window.width()),
+                                        static_cast<float>(session_.window.height())});
+  }
+
+  WindowedRunner& runner_;
+  World& world_;
+  Session& session_;
+  bool closed_ = false;
+};
+
 int WindowedRunner::Run(World& world, const WindowedRunOptions& options) {
   const int code = RunInWindow(world, options);
   // Every subsystem was closed by its owner; this releases what SDL keeps beyond them.
@@ -58,118 +139,138 @@ int WindowedRunner::Run(World& world, const WindowedRunOptions& options) {
   return code;
 }
 
-int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options) {
-  RenderSettings applied = settings ? settings() : RenderSettings{};
-  Window window;
+int WindowedRunner::RunDriven(World& world, const std::string& title,
+                              const std::function<int(DrivenFrames&)>& body) {
+  int code = 1;
+  {
+    Session session(world);
+    if (Open(world, title, session)) {
+      Driven frames(*this, world, session);
+      code = body(frames);
+    }
+  }
+  SDL_Quit();
+  return code;
+}
+
+bool WindowedRunner::Open(World& world, const std::string& title, Session& s) {
+  s.applied = settings ? settings() : RenderSettings{};
   std::string error;
-  if (!window.Open(options.title, Window::kDefaultWidth, Window::kDefaultHeight, error)) {
+  if (!s.window.Open(title, Window::kDefaultWidth, Window::kDefaultHeight, error)) {
     std::fprintf(stderr,
                  "shelter: cannot open the game window: %s.\n"
                  "Run 'shelter --headless' to play without a window.\n",
                  error.c_str());
     platform::Log::Error("render: no window: " + error);
-    return 1;
+    return false;
   }
-  SceneRenderer scene;
-  UiPainter painter;
-  if (!scene.Init(error) || !painter.Init(error)) {
+  if (!s.scene.Init(error) || !s.painter.Init(error)) {
     std::fprintf(stderr, "shelter: the renderer could not start: %s.\n", error.c_str());
     platform::Log::Error("render: " + error);
-    return 1;
+    return false;
   }
-  window.SetVsync(applied.vsync);
-  window.SetFullscreen(applied.fullscreen);
+  s.window.SetVsync(s.applied.vsync);
+  s.window.SetFullscreen(s.applied.fullscreen);
 
   AudioMixer& mixer = world.GetOrAddSystem<AudioMixer>();
-  {
-    auto device = std::make_unique<SdlAudioOutput>();
-    if (device->Open(error)) {
-      mixer.SetOutput(std::move(device));
-    } else {
-      platform::Log::Warning("render: no audio device (" + error + "); the game is silent");
-    }
+  auto device = std::make_unique<SdlAudioOutput>();
+  if (device->Open(error)) {
+    mixer.SetOutput(std::move(device));
+    s.audioOpened = true;
+  } else {
+    platform::Log::Warning("render: no audio device (" + error + "); the game is silent");
   }
-  mixer.SetVolumeSettings(applied.masterVolume, applied.musicVolume, applied.effectsVolume);
+  mixer.SetVolumeSettings(s.applied.masterVolume, s.applied.musicVolume, s.applied.effectsVolume);
 
-  InputPump pump(window.handle());
-  pump.translateKey = translateKey;
-  FrameBuilder builder;
-  SceneFrame frame;
+  s.pump = std::make_unique<InputPump>(s.window.handle());
+  s.pump->translateKey = translateKey;
+  return true;
+}
+
+void WindowedRunner::ApplySettings(Session& s) {
+  const RenderSettings wanted = settings ? settings() : s.applied;
+  if (wanted == s.applied) return;
+  if (wanted.vsync != s.applied.vsync) s.window.SetVsync(wanted.vsync);
+  if (wanted.fullscreen != s.applied.fullscreen) s.window.SetFullscreen(wanted.fullscreen);
+  s.world.GetOrAddSystem<AudioMixer>().SetVolumeSettings(wanted.masterVolume, wanted.musicVolume,
+                                                         wanted.effectsVolume);
+  s.applied = wanted;
+}
+
+void WindowedRunner::Draw(World& world, Session& s, double realDeltaTime) {
+  const int width = s.window.width();
+  const int height = s.window.height();
+  UiSystem& ui = UiSystem::Of(world);
+  s.builder.Build(world, static_cast<float>(width) / static_cast<float>(std::max(height, 1)),
+                  s.applied.fieldOfView, s.frame);
+  s.scene.Draw(s.frame, width, height);
+  if (s.frame.hasCamera) {
+    ui.SetWorldCamera(s.frame.view, s.frame.projection);
+  } else {
+    ui.ClearWorldCamera();
+  }
+  s.fpsTime += realDeltaTime;
+  ++s.fpsFrames;
+  if (s.fpsTime >= 0.5) {
+    s.fpsText = fmt::format("{:.0f} fps", s.fpsFrames / s.fpsTime);
+    s.fpsTime = 0.0;
+    s.fpsFrames = 0;
+  }
+  s.painter.Draw(ui.BuildDrawList(), width, height, s.frame.view, s.frame.projection,
+                 s.frame.hasCamera, s.applied.showFps ? s.fpsText : std::string(),
+                 static_cast<float>(realDeltaTime));
+}
+
+int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options) {
+  Session session(world);
+  if (!Open(world, options.title, session)) return 1;
   UiSystem& ui = UiSystem::Of(world);
 
   const bool limited = options.frames.has_value();
   const long long shotFrame = limited ? *options.frames : 1;
-  double fpsTime = 0.0;
-  int fpsFrames = 0;
-  std::string fpsText;
   auto previous = Clock::now();
   for (long long frameIndex = 1;; ++frameIndex) {
     const auto frameStart = Clock::now();
     const double realDelta = std::chrono::duration<double>(frameStart - previous).count();
     previous = frameStart;
 
-    const RenderSettings wanted = settings ? settings() : applied;
-    if (!(wanted == applied)) {
-      if (wanted.vsync != applied.vsync) window.SetVsync(wanted.vsync);
-      if (wanted.fullscreen != applied.fullscreen) window.SetFullscreen(wanted.fullscreen);
-      mixer.SetVolumeSettings(wanted.masterVolume, wanted.musicVolume, wanted.effectsVolume);
-      applied = wanted;
-    }
-
-    const int width = window.width();
-    const int height = window.height();
+    ApplySettings(session);
+    const int width = session.window.width();
+    const int height = session.window.height();
     ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
-    const InputPump::Requests requests = pump.Pump(world, applied, realDelta);
+    const InputPump::Requests requests = session.pump->Pump(world, session.applied, realDelta);
     if (requests.quit || (quitRequested && quitRequested())) break;
     if (requests.toggleFullscreen) {
-      window.SetFullscreen(!window.fullscreen());
-      applied.fullscreen = window.fullscreen();
-      if (onFullscreenChanged) onFullscreenChanged(window.fullscreen());
+      session.window.SetFullscreen(!session.window.fullscreen());
+      session.applied.fullscreen = session.window.fullscreen();
+      if (onFullscreenChanged) onFullscreenChanged(session.window.fullscreen());
     }
-    if (requests.focusLost && applied.pauseOnFocusLoss && onFocusLost) onFocusLost();
+    if (requests.focusLost && session.applied.pauseOnFocusLoss && onFocusLost) onFocusLost();
 
     // A headless-style frame count runs on the real clock too; the first frame counts as 1/60 s.
     world.Step(frameIndex == 1 ? 1.0 / 60.0 : realDelta);
-
-    builder.Build(world, static_cast<float>(width) / static_cast<float>(std::max(height, 1)),
-                  applied.fieldOfView, frame);
-    scene.Draw(frame, width, height);
-    if (frame.hasCamera) {
-      ui.SetWorldCamera(frame.view, frame.projection);
-    } else {
-      ui.ClearWorldCamera();
-    }
-    fpsTime += realDelta;
-    ++fpsFrames;
-    if (fpsTime >= 0.5) {
-      fpsText = fmt::format("{:.0f} fps", fpsFrames / fpsTime);
-      fpsTime = 0.0;
-      fpsFrames = 0;
-    }
-    painter.Draw(ui.BuildDrawList(), width, height, frame.view, frame.projection, frame.hasCamera,
-                 applied.showFps ? fpsText : std::string(), static_cast<float>(realDelta));
+    Draw(world, session, realDelta);
 
     if (frameIndex == 1) {
       const double sinceStart = MillisecondsSinceProcessStart();
-      platform::Log::Info(fmt::format("render: first frame drawn {:.0f} ms after the process "
-                                      "started",
-                                      sinceStart));
+      platform::Log::Info(
+          fmt::format("render: first frame drawn {:.0f} ms after the process "
+                      "started",
+                      sinceStart));
     }
     if (requests.screenshot) Screenshot::Save(Screenshot::NextTimestampedPath(), width, height);
     if (!options.screenshot.empty() && frameIndex == shotFrame) {
       if (!Screenshot::Save(options.screenshot, width, height)) return 1;
     }
-    window.Swap();
+    session.window.Swap();
 
     if (limited && frameIndex >= *options.frames) break;
-    if (applied.frameCap > 0) {
-      std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                     std::chrono::duration<double>(
-                                                         1.0 / applied.frameCap)));
+    if (session.applied.frameCap > 0) {
+      std::this_thread::sleep_until(
+          frameStart + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(1.0 / session.applied.frameCap)));
     }
   }
-  // The mixer outlives this run; give it back a silent output before the device closes.
-  mixer.SetOutput(nullptr);
   return 0;
 }
 

@@ -14,6 +14,10 @@
 // Design decision: the world is drawn after World::Step returns, not from a WorldSystem's Draw
 // hook, so drawing always follows every system's own end-of-frame work (the UI layout pass)
 // whatever order the systems were added in.
+// Driven runs (RunDriven, for scripts): the caller steps each frame on its fixed frame time
+// and the window only shows them, paced to that time; the player's devices do not reach the
+// game (a watcher's click or focus change never disturbs the script), only closing the window
+// or Esc, which stop the run.
 #pragma once
 
 #include <functional>
@@ -35,18 +39,41 @@ struct WindowedRunOptions {
 
 class WindowedRunner {
  public:
-  std::function<RenderSettings()> settings;           // read every frame
-  std::function<KeyCode(KeyCode)> translateKey;       // the player's key bindings
-  std::function<void()> onFocusLost;                  // only while pauseOnFocusLoss is set
-  std::function<void(bool)> onFullscreenChanged;      // F11
-  std::function<bool()> quitRequested;                // the device's quit
+  // What a driven run's caller steps the window through.
+  class DrivenFrames {
+   public:
+    virtual ~DrivenFrames() = default;
+    // World::Step(frameTime), draw, show, then wait out the rest of the frame time (vsync and
+    // the frame cap may make it longer). False, without stepping, once the window was closed.
+    virtual bool Step(double frameTime) = 0;
+    // Draws the world as it stands (no step) and writes it to `path` as a PNG.
+    virtual bool Screenshot(const std::string& path) = 0;
+  };
+
+  std::function<RenderSettings()> settings;       // read every frame
+  std::function<KeyCode(KeyCode)> translateKey;   // the player's key bindings
+  std::function<void()> onFocusLost;              // only while pauseOnFocusLoss is set
+  std::function<void(bool)> onFullscreenChanged;  // F11
+  std::function<bool()> quitRequested;            // the device's quit
 
   // The exit code: 0 after a normal end, 1 when no window could be opened (with a message on
   // standard error naming the reason and --headless).
   int Run(World& world, const WindowedRunOptions& options);
+  // Opens the window and calls `body`, which steps the frames; the exit code is body's, or 1
+  // (with the message Run gives) when no window could be opened.
+  int RunDriven(World& world, const std::string& title,
+                const std::function<int(DrivenFrames&)>& body);
 
  private:
+  struct Session;
+  class Driven;
+
   int RunInWindow(World& world, const WindowedRunOptions& options);
+  // Window, renderers, audio device and input; false (with the message printed) on failure.
+  bool Open(World& world, const std::string& title, Session& session);
+  void ApplySettings(Session& session);
+  // The 3D view and the UI of the world as it stands, into the back buffer.
+  void Draw(World& world, Session& session, double realDeltaTime);
 };
 
 }  // namespace engine

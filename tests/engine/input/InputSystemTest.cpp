@@ -204,6 +204,8 @@ TEST_F(InputSystemTest, KeysAndMouseMotionDriveTheAxes) {
 
   input.MouseMove({100, 100});
   Step();
+  EXPECT_EQ(engine::Input::GetAxis("Mouse X"), 0.0f) << "the pointer's first position is no move";
+  EXPECT_EQ(engine::Input::GetAxis("Mouse Y"), 0.0f);
   input.MouseMove({130, 90});
   Step();
   EXPECT_FLOAT_EQ(engine::Input::GetAxis("Mouse X"), 3.0f);
