@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/FrontEnd.h"
-#include "app/Settings.h"
+#include "shell/Settings.h"
 #include "engine/render/WindowedRunner.h"
 #include "engine/core/World.h"
 #include "platform/Device.h"

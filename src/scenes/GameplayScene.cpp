@@ -18,6 +18,7 @@
 #include "flow/TutorialPathWays.h"
 #include "interaction/DemoIdolScript.h"
 #include "interaction/RovaCore.h"
+#include "interaction/RovaDefaultHUD.h"
 #include "interaction/RovaKitPrefabs.h"
 #include "office/ComputersManager.h"
 #include "scenes/EconomyKeys.h"
@@ -36,6 +37,7 @@
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
 #include "scenes/gameplay/ZoneEvent.h"
+#include "shell/BoundKeyPrompt.h"
 
 namespace shelter {
 
@@ -80,6 +82,13 @@ void BuildKit(SceneWiring& w) {
   }
   // The level handler places the body the kit makes: the kit's own template, remembered.
   Ref<LevelHandler> handler(*w.levels);
+  // The kit's HUD names the player's own interact key in its prompts.
+  core.hudPrefab = Prefab{"RovaDefaultHUD", []() -> GameObject& {
+                            GameObject& hud = RovaKitPrefabs::Hud().build();
+                            hud.AddComponent<BoundKeyPrompt>().hud =
+                                *hud.GetComponent<RovaDefaultHUD>();
+                            return hud;
+                          }};
   Prefab player = RovaKitPrefabs::Player();
   core.playerPrefab = Prefab{player.name, [handler, build = player.build]() -> GameObject& {
                                GameObject& body = build();

@@ -119,6 +119,7 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
     const int width = window.width();
     const int height = window.height();
     ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    ui.SetUiScale(applied.uiScale);
     const InputPump::Requests requests = pump.Pump(world, applied, realDelta);
     if (requests.quit || (quitRequested && quitRequested())) break;
     if (requests.toggleFullscreen) {
