@@ -18,6 +18,7 @@
 #include "flow/TutorialPathWays.h"
 #include "interaction/DemoIdolScript.h"
 #include "interaction/RovaCore.h"
+#include "interaction/RovaDefaultHUD.h"
 #include "interaction/RovaKitPrefabs.h"
 #include "office/ComputersManager.h"
 #include "scenes/EconomyKeys.h"
@@ -41,6 +42,7 @@
 #include "scenes/gameplay/ShelterProps.h"
 #include "scenes/gameplay/VanRescue.h"
 #include "scenes/gameplay/ZoneEvent.h"
+#include "shell/BoundKeyPrompt.h"
 
 namespace shelter {
 
@@ -85,6 +87,13 @@ void BuildKit(SceneWiring& w) {
   }
   // The level handler places the body the kit makes: the kit's own template, remembered.
   Ref<LevelHandler> handler(*w.levels);
+  // The kit's HUD names the player's own interact key in its prompts.
+  core.hudPrefab = Prefab{"RovaDefaultHUD", []() -> GameObject& {
+                            GameObject& hud = RovaKitPrefabs::Hud().build();
+                            hud.AddComponent<BoundKeyPrompt>().hud =
+                                *hud.GetComponent<RovaDefaultHUD>();
+                            return hud;
+                          }};
   Prefab player = RovaKitPrefabs::Player();
   core.playerPrefab = Prefab{player.name, [handler, build = player.build]() -> GameObject& {
                                GameObject& body = build();
