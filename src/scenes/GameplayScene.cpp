@@ -64,13 +64,13 @@ const StartPoint kStarts[GameplayScene::kLevelCount] = {
     {{-4.0f, kFloor, 11.0f}, -90.0f},  // 1
     {{-4.0f, kFloor, 11.0f}, -90.0f},  // 2
     {{-4.0f, kFloor, 11.0f}, -90.0f},  // 3
-    {{4.0f, kFloor, 14.0f}, 90.0f},    // 4: by the ambulance
+    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 4: the ambulance in view
     {{0.0f, kFloor, 24.0f}, 0.0f},     // 5: the medical kit at the gate
-    {{4.0f, kFloor, 14.0f}, 90.0f},    // 6: by the ambulance
+    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 6: the ambulance in view
     {{-4.0f, kFloor, 11.0f}, -90.0f},  // 7: the office's cupboard
-    {{4.0f, kFloor, 14.0f}, 90.0f},    // 8: by the ambulance
+    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 8: the ambulance in view
     {{4.0f, kFloor, 2.0f}, 90.0f},     // 9: by the dog block
-    {{4.0f, kFloor, 14.0f}, 90.0f},    // 10: by the ambulance
+    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 10: the ambulance in view
 };
 
 // --- The kit and the director ------------------------------------------------------------
