@@ -12,35 +12,40 @@ void VideoInterstitial::Awake() {
 
 void VideoInterstitial::OnDestroy() { gate_->Close(); }
 
+// A listener callback that reaches `handler` through the gate, and only if `once` (when
+// given) has not let another callback of its set through before.
+template <typename Handler>
+auto VideoInterstitial::Gated(const char* callback, Handler handler, std::optional<OnceFlag> once) {
+  return [gate = gate_, this, callback, handler, once](auto&&... args) {
+    if (once && !once->First()) return;
+    gate->Run([&] { Guarded(callback, [&] { (this->*handler)(args...); }); });
+  };
+}
+
 void VideoInterstitial::LoadAd() {
   platform::Log::Info("Loading Ad: " + _adUnitId);
   if (network_ == nullptr) throw MissingReference("VideoAdNetwork (the unit has not woken yet)");
-  const auto gated = [this](const char* callback, auto handler) {
-    return [gate = gate_, this, callback, handler](auto&&... args) {
-      gate->Run([&] { Guarded(callback, [&] { (this->*handler)(args...); }); });
-    };
-  };
-  network_->Load(_adUnitId,
-                 platform::VideoLoadListener{
-                     .loaded = gated("OnAdLoaded", &VideoInterstitial::OnAdLoaded),
-                     .failed = gated("OnAdFailedToLoad", &VideoInterstitial::OnAdFailedToLoad),
-                 });
+  // One answer per load: a failure starts the next load, so a second answer would double them.
+  const OnceFlag answer;
+  network_->Load(
+      _adUnitId,
+      platform::VideoLoadListener{
+          .loaded = Gated("OnAdLoaded", &VideoInterstitial::OnAdLoaded, answer),
+          .failed = Gated("OnAdFailedToLoad", &VideoInterstitial::OnAdFailedToLoad, answer),
+      });
 }
 
 void VideoInterstitial::ShowAd() {
   platform::Log::Info("Showing Ad: " + _adUnitId);
   if (network_ == nullptr) throw MissingReference("VideoAdNetwork (the unit has not woken yet)");
-  const auto gated = [this](const char* callback, auto handler) {
-    return [gate = gate_, this, callback, handler](auto&&... args) {
-      gate->Run([&] { Guarded(callback, [&] { (this->*handler)(args...); }); });
-    };
-  };
+  // A show ends once: failed (which loads again) or completed.
+  const OnceFlag end;
   network_->Show(_adUnitId,
                  platform::VideoShowListener{
-                     .failed = gated("OnShowFailure", &VideoInterstitial::OnShowFailure),
-                     .started = gated("OnShowStart", &VideoInterstitial::OnShowStart),
-                     .clicked = gated("OnShowClick", &VideoInterstitial::OnShowClick),
-                     .completed = gated("OnShowComplete", &VideoInterstitial::OnShowComplete),
+                     .failed = Gated("OnShowFailure", &VideoInterstitial::OnShowFailure, end),
+                     .started = Gated("OnShowStart", &VideoInterstitial::OnShowStart),
+                     .clicked = Gated("OnShowClick", &VideoInterstitial::OnShowClick),
+                     .completed = Gated("OnShowComplete", &VideoInterstitial::OnShowComplete, end),
                  });
 }
 
