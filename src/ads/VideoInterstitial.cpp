@@ -12,13 +12,19 @@ void VideoInterstitial::Awake() {
 
 void VideoInterstitial::OnDestroy() { gate_->Close(); }
 
-// A listener callback that reaches `handler` through the gate, and only if `once` (when
-// given) has not let another callback of its set through before.
+// A listener callback that reaches `handler` through the gate.
 template <typename Handler>
-auto VideoInterstitial::Gated(const char* callback, Handler handler, std::optional<OnceFlag> once) {
-  return [gate = gate_, this, callback, handler, once](auto&&... args) {
-    if (once && !once->First()) return;
+auto VideoInterstitial::Gated(const char* callback, Handler handler) {
+  return [gate = gate_, this, callback, handler](auto&&... args) {
     gate->Run([&] { Guarded(callback, [&] { (this->*handler)(args...); }); });
+  };
+}
+
+// The same, let through only if no other callback holding `once` came first.
+template <typename Handler>
+auto VideoInterstitial::GatedOnce(const char* callback, Handler handler, OnceFlag once) {
+  return [gated = Gated(callback, handler), once](auto&&... args) {
+    if (once.First()) gated(args...);
   };
 }
 
@@ -30,8 +36,8 @@ void VideoInterstitial::LoadAd() {
   network_->Load(
       _adUnitId,
       platform::VideoLoadListener{
-          .loaded = Gated("OnAdLoaded", &VideoInterstitial::OnAdLoaded, answer),
-          .failed = Gated("OnAdFailedToLoad", &VideoInterstitial::OnAdFailedToLoad, answer),
+          .loaded = GatedOnce("OnAdLoaded", &VideoInterstitial::OnAdLoaded, answer),
+          .failed = GatedOnce("OnAdFailedToLoad", &VideoInterstitial::OnAdFailedToLoad, answer),
       });
 }
 
@@ -40,13 +46,14 @@ void VideoInterstitial::ShowAd() {
   if (network_ == nullptr) throw MissingReference("VideoAdNetwork (the unit has not woken yet)");
   // A show ends once: failed (which loads again) or completed.
   const OnceFlag end;
-  network_->Show(_adUnitId,
-                 platform::VideoShowListener{
-                     .failed = Gated("OnShowFailure", &VideoInterstitial::OnShowFailure, end),
-                     .started = Gated("OnShowStart", &VideoInterstitial::OnShowStart),
-                     .clicked = Gated("OnShowClick", &VideoInterstitial::OnShowClick),
-                     .completed = Gated("OnShowComplete", &VideoInterstitial::OnShowComplete, end),
-                 });
+  network_->Show(
+      _adUnitId,
+      platform::VideoShowListener{
+          .failed = GatedOnce("OnShowFailure", &VideoInterstitial::OnShowFailure, end),
+          .started = Gated("OnShowStart", &VideoInterstitial::OnShowStart),
+          .clicked = Gated("OnShowClick", &VideoInterstitial::OnShowClick),
+          .completed = GatedOnce("OnShowComplete", &VideoInterstitial::OnShowComplete, end),
+      });
 }
 
 void VideoInterstitial::OnAdLoaded(const std::string&) {}

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "ads/CallbackGate.h"
@@ -42,7 +41,9 @@ class VideoInterstitial : public Component {
 
  private:
   template <typename Handler>
-  auto Gated(const char* callback, Handler handler, std::optional<OnceFlag> once = std::nullopt);
+  auto Gated(const char* callback, Handler handler);
+  template <typename Handler>
+  auto GatedOnce(const char* callback, Handler handler, OnceFlag once);
 
   std::shared_ptr<CallbackGate> gate_ = std::make_shared<CallbackGate>();
   platform::VideoAdNetwork* network_ = nullptr;  // fetched in Awake, read from callbacks

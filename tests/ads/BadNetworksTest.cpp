@@ -194,15 +194,17 @@ struct NetworkCase {
   int rewards;  // rewards the game saw
 };
 
-// The simulated networks declared before the world, so their threads outlive it.
+// The facade's world on simulated networks seen through the echoes. The world goes first (the
+// destructor resets it), so late events find every unit's gate closed; then the networks stop
+// their threads, and only then do the echoes they call through go.
 class BadNetworksTest : public AdsFixture, public ::testing::WithParamInterface<NetworkCase> {
  protected:
   BadNetworksTest()
-      : simulated(Settings(GetParam().latency, GetParam().fillRate, GetParam().initializeFails)),
+      : echo(simulated, GetParam().twice),
+        echoVideo(simulatedVideo, GetParam().twice),
+        simulated(Settings(GetParam().latency, GetParam().fillRate, GetParam().initializeFails)),
         simulatedVideo(
-            Settings(GetParam().latency, GetParam().fillRate, GetParam().initializeFails)),
-        echo(simulated, GetParam().twice),
-        echoVideo(simulatedVideo, GetParam().twice) {
+            Settings(GetParam().latency, GetParam().fillRate, GetParam().initializeFails)) {
     AdServices& services = AdServices::Of(*world);
     services.Provide(echo, &simulated);
     services.Provide(echoVideo, &simulatedVideo);
@@ -222,10 +224,11 @@ class BadNetworksTest : public AdsFixture, public ::testing::WithParamInterface<
     }
   }
 
-  platform::SimulatedAdNetwork simulated;
-  platform::SimulatedVideoAdNetwork simulatedVideo;
+  // The echoes first, so they outlive the networks' threads that call through them.
   EchoAdNetwork echo;
   EchoVideoAdNetwork echoVideo;
+  platform::SimulatedAdNetwork simulated;
+  platform::SimulatedVideoAdNetwork simulatedVideo;
 };
 
 // Every facade operation, pressed while the networks misbehave: nothing waits on them, the
