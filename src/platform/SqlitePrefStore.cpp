@@ -107,11 +107,12 @@ bool HasOrphanJournal(const std::string& path) {
   return NonEmptyFile(path + "-wal") || NonEmptyFile(path + "-journal");
 }
 
-// Empty when the folder takes new files, else why not ("Permission denied", "Read-only file
-// system"). Run as root, a 0500 folder is writable: root is not stopped by modes.
+// Empty unless the folder exists and refuses new files; then why ("Permission denied",
+// "Read-only file system"). Run as root, a 0500 folder is writable: modes do not stop root.
 std::string WhyNotWritable(const fs::path& folder) {
   const std::string name = folder.empty() ? std::string(".") : folder.string();
-  if (access(name.c_str(), W_OK | X_OK) == 0) return {};
+  std::error_code ec;
+  if (!fs::is_directory(name, ec) || access(name.c_str(), W_OK | X_OK) == 0) return {};
   return std::strerror(errno);
 }
 
@@ -252,7 +253,7 @@ void SqlitePrefStore::Flush() {
 void SqlitePrefStore::Open() {
   std::error_code ec;
   const fs::path folder = fs::path(path_).parent_path();
-  if (!folder.empty()) fs::create_directories(folder, ec);  // a failure shows in the open
+  if (!folder.empty()) fs::create_directories(folder, ec);
 
   std::string reason;
   OpenResult result = OpenOrCreate(reason);
@@ -280,9 +281,10 @@ void SqlitePrefStore::Open() {
         "prefs: cannot open {}: its folder {} is not writable ({}); running with {} in memory, "
         "progress will not be saved this run",
         path_, folder.string(), why,
-        loaded >= 0 ? "the saved prefs (" + std::to_string(loaded) + " entries)" : "fresh prefs");
+        loaded >= 0 ? fmt::format("the saved prefs (entries read: {})", loaded) : "fresh prefs");
     return;
   }
+  if (ec) reason = fmt::format("its folder cannot be made ({})", ec.message());
   Log::Errorf(
       "prefs: cannot open {}: {}; running with the prefs in memory, progress will not be saved "
       "this run",
@@ -293,8 +295,17 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenOrCreate(std::string& reason) {
   std::error_code ec;
   if (!fs::exists(path_, ec)) {
     if (HasOrphanJournal(path_)) {
-      reason = "a journal without its database file";
-      return OpenResult::NotUsable;
+      // Someone removed the file and left its journal: it is kept, but away from the new file.
+      std::string moveError;
+      asidePath_ = MoveAside(moveError);
+      if (asidePath_.empty()) {
+        reason = "its journal is there without it and could not be moved aside: " + moveError;
+        return OpenResult::Unavailable;
+      }
+      Log::Errorf(
+          "prefs: {} is missing but its journal is there; moved the journal to {}-*, "
+          "starting fresh",
+          path_, asidePath_);
     }
     const OpenResult created = CreateFresh(reason);
     if (created != OpenResult::Ok) return created;
