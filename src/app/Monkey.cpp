@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -24,6 +26,7 @@
 #include "engine/vehicle/CarController.h"
 #include "flow/ProgressKeys.h"
 #include "interaction/RovaInputManager.h"
+#include "interaction/RovaInteractableScript.h"
 #include "interaction/eRovaInput.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -44,6 +47,13 @@ constexpr double kSticksOdds = 0.01;       // the move axes change
 constexpr double kLookOdds = 0.05;         // a look nudge this frame
 constexpr double kPedalsOdds = 0.02;       // the pedals and the wheel change, while driving
 constexpr double kHeadOutOdds = 1.0 / 20;  // a bored monkey's tap on the way out, per frame
+constexpr double kVisitOdds = 1.0 / 900;   // on foot: walk up to an interactable (every ~15 s)
+constexpr double kComputerOdds = 0.3;      // ... the office computer's seat rather than any
+constexpr int kTurnFrames = 90;            // the longest the monkey turns to what it visits
+constexpr float kVisitReach = 1.2f;        // metres from the interactable it stands
+constexpr float kVisitAim = 3.0f;          // degrees: near enough to press Interact
+constexpr float kTurnRate = 120.0f;        // degrees per second at a full look axis
+constexpr int kScreenEvery = 10;           // frames between looks at which screens are up
 
 // A stay in one place before the monkey heads out, in frames at 60 a second: 50 to 200 s in a
 // level, 10 to 50 s in the menu and the splash (they are a few screens; the levels are the game).
@@ -80,6 +90,34 @@ constexpr std::array kKeys{
     engine::KeyCode::DownArrow, engine::KeyCode::LeftArrow,   engine::KeyCode::RightArrow,
     engine::KeyCode::Alpha1,    engine::KeyCode::Backspace,
 };
+
+// The screens that cover a scene, by the paths of their panels.
+const std::vector<std::pair<std::string_view, std::vector<std::string_view>>>& Screens() {
+  static const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> screens{
+      {"loading screen", {"Menu/LoadingPanel", "Hud/LoadingPanel"}},
+      {"pause menu", {"Hud/PauseMenu"}},
+      {"settings", {"Menu/SettingsPanel", "Hud/SettingsPanel"}},
+      {"computer", {"Computer/Screen"}},
+  };
+  return screens;
+}
+
+float Wrap180(float degrees) {
+  degrees = std::fmod(degrees + 180.0f, 360.0f);
+  if (degrees < 0.0f) degrees += 360.0f;
+  return degrees - 180.0f;
+}
+
+// Heading on the floor plan (0 north, +z; 90 east, +x) and pitch above it, in degrees.
+float HeadingOf(const engine::Vector3& d) { return std::atan2(d.x, d.z) * 57.29578f; }
+float PitchOf(const engine::Vector3& d) {
+  return std::atan2(d.y, std::hypot(d.x, d.z)) * 57.29578f;
+}
+
+engine::GameObject* PlayerOnFoot() {
+  engine::GameObject* player = engine::GameObject::FindWithTag("Player");
+  return player != nullptr && player->activeInHierarchy() ? player : nullptr;
+}
 
 // The widgets that lead out of a place, by their own names, the furthest out first.
 const std::vector<std::vector<std::string_view>>& WayOut(std::string_view scene) {
@@ -234,6 +272,11 @@ void Monkey::LetGo() {
 
 void Monkey::Act() {
   if (framesHere_ > boredAfter_ && Chance(kHeadOutOdds)) HeadOut();
+  if (visit_.until >= 0) {
+    TurnToVisited();
+  } else if (Chance(kVisitOdds)) {
+    StartVisit();
+  }
   if (finger_.until < 0 && Chance(kFingerOdds)) PutFingerDown();
   if (kitButton_.until < 0 && Chance(kKitButtonOdds)) PressKitButton();
   if (key_.until < 0 && Chance(kKeyOdds)) PressKey();
@@ -322,6 +365,80 @@ void Monkey::WorkPedals() {
   car->brake = Chance(0.2) ? Uniform(0.0f, 1.0f) : 0.0f;
 }
 
+void Monkey::StartVisit() {
+  engine::GameObject* player = PlayerOnFoot();
+  if (player == nullptr || engine::Time::timeScale <= 0.0) return;
+  std::vector<engine::GameObject*> any;
+  std::vector<engine::GameObject*> computer;
+  for (const auto& owned : world_.objects()) {
+    engine::GameObject& object = *owned;
+    if (object.isDestroyed() || !object.activeInHierarchy() ||
+        object.scene() != &world_.activeScene()) {
+      continue;
+    }
+    if (RovaInteractableScript::Primary(object) == nullptr) continue;
+    any.push_back(&object);
+    if (object.name == "ComputerSeat") computer.push_back(&object);
+  }
+  const std::vector<engine::GameObject*>& pool =
+      !computer.empty() && Chance(kComputerOdds) ? computer : any;
+  if (pool.empty()) return;
+  engine::GameObject& target = *pool[static_cast<std::size_t>(Between(0, int(pool.size()) - 1))];
+  // Stand a step away from it on the floor plan, on the side the player comes from.
+  const engine::Vector3 at = target.transform().position();
+  engine::Vector3 from = player->transform().position();
+  engine::Vector3 away(from.x - at.x, 0.0f, from.z - at.z);
+  const float length = std::hypot(away.x, away.z);
+  away = length > 0.01f ? away / length : engine::Vector3(0.0f, 0.0f, 1.0f);
+  player->transform().SetPosition(
+      engine::Vector3(at.x + away.x * kVisitReach, from.y, at.z + away.z * kVisitReach));
+  visit_ = {engine::Ref<engine::GameObject>(target), frame_ + kTurnFrames};
+  ++visits_;
+}
+
+void Monkey::TurnToVisited() {
+  engine::InputSystem& input = engine::InputSystem::Of(world_);
+  engine::GameObject* player = PlayerOnFoot();
+  engine::GameObject* target = visit_.target.get();
+  const auto done = [&] {
+    visit_.until = -1;
+    input.SetAxis("Look X", 0.0f);
+    input.SetAxis("Look Y", 0.0f);
+  };
+  if (player == nullptr || target == nullptr || !target->activeInHierarchy() ||
+      frame_ >= visit_.until) {
+    done();
+    return;
+  }
+  engine::Transform* eye = player->transform().Find("PlayerCamera");
+  const engine::Transform& view = eye != nullptr ? *eye : player->transform();
+  engine::Vector3 aim = target->transform().position();
+  for (engine::Collider* collider : target->GetComponents<engine::Collider>()) {
+    if (collider->isActiveAndEnabled()) {
+      aim = collider->WorldBounds().center;
+      break;
+    }
+  }
+  const engine::Vector3 to = aim - view.position();
+  const engine::Vector3 forward = view.rotation() * engine::Vector3(0.0f, 0.0f, 1.0f);
+  const float yaw = Wrap180(HeadingOf(to) - HeadingOf(forward));
+  const float pitch = PitchOf(to) - PitchOf(forward);
+  if (std::abs(yaw) <= kVisitAim && std::abs(pitch) <= kVisitAim) {
+    done();
+    if (kitButton_.until < 0) {
+      if (engine::Ref<RovaInputManager> manager = RovaInputManager::Instance();
+          manager && manager->gameObject().activeInHierarchy()) {
+        manager->PressButton(eRovaInput::INTERACT);
+        kitButton_ = {frame_ + Between(1, 10), static_cast<int>(eRovaInput::INTERACT)};
+      }
+    }
+    return;
+  }
+  const float step = kTurnRate * static_cast<float>(frameTime_);
+  input.SetAxis("Look X", std::clamp(yaw / step, -1.0f, 1.0f) * 0.8f);
+  input.SetAxis("Look Y", std::clamp(pitch / step, -1.0f, 1.0f) * 0.8f);
+}
+
 void Monkey::HeadOut() {
   if (finger_.until >= 0) return;  // one finger at a time
   const std::vector<Target> targets = TapTargets();
@@ -350,6 +467,7 @@ void Monkey::Relaunch() {
   finger_.until = -1;
   key_.until = -1;
   kitButton_.until = -1;
+  visit_.until = -1;
   ++nextFinger_;
   engine::Time::timeScale = 1.0;
   world_.OpenScene(std::string(SceneNames::kSplash));
@@ -374,6 +492,18 @@ void Monkey::Account() {
   }
   ++framesHere_;
   ++framesIn_[place];
+  if (frame_ % kScreenEvery == 0) AccountScreens();
+}
+
+void Monkey::AccountScreens() {
+  for (const auto& [screen, paths] : Screens()) {
+    for (std::string_view path : paths) {
+      if (world_.Find(path) != nullptr) {
+        framesOn_[std::string(screen)] += kScreenEvery;
+        break;
+      }
+    }
+  }
 }
 
 long long Monkey::ResidentBytes() {
@@ -407,11 +537,15 @@ void Monkey::PrintSummary(double seconds) {
     Line() << "visited " << place << ": " << entries_[place] << " times, " << frames << " frames"
            << std::endl;
   }
+  for (const auto& [screen, frames] : framesOn_) {
+    Line() << "shown " << screen << ": about " << frames << " frames" << std::endl;
+  }
   std::set<std::string> scenes;
   for (const auto& [place, frames] : framesIn_) scenes.insert(place.substr(0, place.find(' ')));
   Line() << scenes.size() << " scenes, " << framesIn_.size() << " places, " << placesEntered_
          << " entered; the game quit and was started again " << relaunches_ << " times; "
-         << services_->device.opened << " outside addresses asked for" << std::endl;
+         << services_->device.opened << " outside addresses asked for; " << visits_
+         << " walks up to an interactable" << std::endl;
   Line() << errorLines_ << " error lines logged by the game" << std::endl;
   for (const std::string& text : errorTexts_) Line() << "error line: " << text << std::endl;
   char text[64];

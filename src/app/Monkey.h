@@ -14,7 +14,10 @@
 // or on a random screen point (sometimes dragging, which works the joystick and the look area),
 // a kit button or a key goes down, the move axes or a look nudge change, and while someone
 // drives, the pedals and the wheel change. Held things are let go of after a random number of
-// frames.
+// frames. On foot in the play scene, now and then the monkey walks up to one of the kit's
+// interactables (the office computer's seat more often than the rest), turns to it with the look
+// axes and presses Interact, so the stations and the computer get used, not only the open floor.
+// The walk is a teleport, as the script driver's: a random walk rarely reaches the office.
 // Leaving: after a random stay in one place (50 to 200 s in a level, 10 to 50 s in the menu and
 // the splash) the monkey gets bored and heads out, preferring the widgets that lead elsewhere
 // (the completion panel's Next, the pause menu's Main Menu, the pause button, a level of the
@@ -33,6 +36,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -65,6 +70,8 @@ class Monkey {
   // Where a frame was spent: the scene, and in the play scene the level ("GameplayScene 3").
   std::string Place() const;
   const std::map<std::string, long long>& framesIn() const { return framesIn_; }
+  // Frames spent with a screen up (pause menu, settings, computer, loading screen), sampled.
+  const std::map<std::string, long long>& framesOn() const { return framesOn_; }
 
   // The resident set of this process, in bytes (0 where it cannot be read).
   static long long ResidentBytes();
@@ -90,10 +97,14 @@ class Monkey {
   void PressKey();
   void PushSticks();
   void WorkPedals();
+  // Walks up to an interactable and turns to it; then Interact goes down.
+  void StartVisit();
+  void TurnToVisited();
   // Bored: taps the visible widget that leads furthest out of this place, if any shows.
   void HeadOut();
   void Relaunch();
   void Account();
+  void AccountScreens();
   void SampleMemory(long long framesRun);
   void CollectErrors();
   void PrintSummary(double seconds);
@@ -126,6 +137,12 @@ class Monkey {
   Held kitButton_;
   Held key_;
   std::int64_t nextFinger_ = 7000;  // device ids of the monkey's fingers
+  struct Visit {
+    engine::Ref<engine::GameObject> target;
+    long long until = -1;  // the frame the monkey gives up turning; -1 when not visiting
+  };
+  Visit visit_;
+  long long visits_ = 0;
 
   std::string place_;
   long long framesHere_ = 0;
@@ -134,6 +151,7 @@ class Monkey {
   int relaunches_ = 0;
   std::map<std::string, long long> framesIn_;
   std::map<std::string, int> entries_;
+  std::map<std::string, long long> framesOn_;
   std::vector<std::pair<long long, long long>> memory_;  // frame, resident bytes
   long long errorLines_ = 0;
   std::set<std::string> errorTexts_;  // the distinct error lines, up to a few
