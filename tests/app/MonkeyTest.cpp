@@ -92,9 +92,11 @@ class MonkeyTest : public ::testing::Test {
 };
 
 // Two seeds, 20,000 frames each (about 5.5 minutes of play): no crash and no sanitizer report,
-// the seed first on every line, all three scenes and some level visited, the resident set
+// the seed first on every line, all three scenes and some level visited, and between them the
+// screens over the scenes (loading, pause menu, settings, the office computer), the resident set
 // sampled at the end, the player's own store left alone.
 TEST_F(MonkeyTest, ShortRunsVisitEveryScene) {
+  std::string both;
   for (const std::string seed : {"1", "2"}) {
     SCOPED_TRACE("seed " + seed);
     const Outcome run = RunShelter({"--monkey", seed, "--frames", "20000"}, home);
@@ -114,6 +116,12 @@ TEST_F(MonkeyTest, ShortRunsVisitEveryScene) {
     EXPECT_TRUE(std::regex_search(run.out, std::regex("passed 20000 frames in")));
     EXPECT_FALSE(std::filesystem::exists(home / "data/shelter/prefs.db"))
         << "a monkey's run plays on a store of its own";
+    both += run.out;
+  }
+  for (const char* screen : {"loading screen", "pause menu", "settings", "computer"}) {
+    EXPECT_TRUE(std::regex_search(both, std::regex(std::string(": shown ") + screen +
+                                                   ": about [1-9][0-9]* frames")))
+        << screen << "\n" << both;
   }
 }
 
