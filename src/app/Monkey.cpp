@@ -47,6 +47,7 @@ constexpr double kSticksOdds = 0.01;       // the move axes change
 constexpr double kLookOdds = 0.05;         // a look nudge this frame
 constexpr double kPedalsOdds = 0.02;       // the pedals and the wheel change, while driving
 constexpr double kHeadOutOdds = 1.0 / 20;  // a bored monkey's tap on the way out, per frame
+constexpr double kComeBackOdds = 1.0 / 600;  // paused and not bored: back to the level (~10 s)
 constexpr double kVisitOdds = 1.0 / 900;   // on foot: walk up to an interactable (every ~15 s)
 constexpr double kComputerOdds = 0.3;      // ... the office computer's seat rather than any
 constexpr int kTurnFrames = 90;            // the longest the monkey turns to what it visits
@@ -129,6 +130,13 @@ const std::vector<std::vector<std::string_view>>& WayOut(std::string_view scene)
   if (scene == SceneNames::kGameplay) return play;
   if (scene == SceneNames::kMainMenu) return menu;
   return none;
+}
+
+// The widgets that lead from the pause menu (and the screens it opens) back into the level.
+const std::vector<std::vector<std::string_view>>& WayBack() {
+  static const std::vector<std::vector<std::string_view>> back{
+      {"Back", "Close", "OK", "Later", "No"}, {"Resume"}};
+  return back;
 }
 
 // "Level*" is a level's button: "Level" and its number.
@@ -271,7 +279,12 @@ void Monkey::LetGo() {
 }
 
 void Monkey::Act() {
-  if (framesHere_ > boredAfter_ && Chance(kHeadOutOdds)) HeadOut();
+  if (framesHere_ > boredAfter_ && Chance(kHeadOutOdds)) {
+    HeadOut();
+  } else if (engine::Time::timeScale <= 0.0 && Chance(kComeBackOdds) &&
+             world_.activeScene().name() == SceneNames::kGameplay) {
+    TapFirstOf(WayBack());
+  }
   if (visit_.until >= 0) {
     TurnToVisited();
   } else if (Chance(kVisitOdds)) {
@@ -439,10 +452,12 @@ void Monkey::TurnToVisited() {
   input.SetAxis("Look Y", std::clamp(pitch / step, -1.0f, 1.0f) * 0.8f);
 }
 
-void Monkey::HeadOut() {
+void Monkey::HeadOut() { TapFirstOf(WayOut(world_.activeScene().name())); }
+
+void Monkey::TapFirstOf(const std::vector<std::vector<std::string_view>>& ways) {
   if (finger_.until >= 0) return;  // one finger at a time
   const std::vector<Target> targets = TapTargets();
-  for (const std::vector<std::string_view>& names : WayOut(world_.activeScene().name())) {
+  for (const std::vector<std::string_view>& names : ways) {
     std::vector<const Target*> matching;
     for (const Target& t : targets) {
       for (std::string_view name : names) {

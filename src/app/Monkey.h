@@ -22,6 +22,8 @@
 // the splash) the monkey gets bored and heads out, preferring the widgets that lead elsewhere
 // (the completion panel's Next, the pause menu's Main Menu, the pause button, a level of the
 // levels panel, Play, the dog, consent, closers), so every scene and level is visited. When the
+// game is paused and the monkey is not bored yet, it comes back to the level after a while (the
+// settings' Back, a panel's Close, Resume), the way a player who paused does. When the
 // game quits (Exit, Yes), the monkey starts it again from the splash in the same world, the way a
 // player opens the app again. Output: every line starts with "monkey seed S", so any failure names
 // the seed that replays it. A game exception escaping a frame ends the run with exit code 1 and the
@@ -35,6 +37,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -102,6 +105,8 @@ class Monkey {
   void TurnToVisited();
   // Bored: taps the visible widget that leads furthest out of this place, if any shows.
   void HeadOut();
+  // Taps a visible widget named in the first group of `ways` that has one showing.
+  void TapFirstOf(const std::vector<std::vector<std::string_view>>& ways);
   void Relaunch();
   void Account();
   void AccountScreens();

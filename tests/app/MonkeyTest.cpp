@@ -6,9 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +67,13 @@ Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::
   return run;
 }
 
+// The number that follows `prefix` in `out` (the first place it shows), or -1 when none does.
+double NumberAfter(const std::string& out, const std::string& prefix) {
+  const std::size_t at = out.find(prefix);
+  if (at == std::string::npos) return -1.0;
+  return std::strtod(out.c_str() + at + prefix.size(), nullptr);
+}
+
 // The lines that say where the frames went ("visited ..."), in order.
 std::vector<std::string> Visits(const std::string& out) {
   std::vector<std::string> visits;
@@ -109,18 +116,15 @@ TEST_F(MonkeyTest, ShortRunsVisitEveryScene) {
       EXPECT_EQ(line.rfind("monkey seed " + seed + ": ", 0), 0u) << line;
     }
     EXPECT_NE(run.out.find(": 3 scenes, "), std::string::npos) << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex(": visited GameplayScene [0-9]+: ")))
-        << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex("after 20000 frames: resident [0-9.]+ MB")))
-        << run.out;
-    EXPECT_TRUE(std::regex_search(run.out, std::regex("passed 20000 frames in")));
+    EXPECT_GE(NumberAfter(run.out, ": visited GameplayScene "), 0.0) << run.out;
+    EXPECT_GT(NumberAfter(run.out, ": after 20000 frames: resident "), 0.0) << run.out;
+    EXPECT_NE(run.out.find(": passed 20000 frames in "), std::string::npos) << run.out;
     EXPECT_FALSE(std::filesystem::exists(home / "data/shelter/prefs.db"))
         << "a monkey's run plays on a store of its own";
     both += run.out;
   }
   for (const char* screen : {"loading screen", "pause menu", "settings", "computer"}) {
-    EXPECT_TRUE(std::regex_search(both, std::regex(std::string(": shown ") + screen +
-                                                   ": about [1-9][0-9]* frames")))
+    EXPECT_GT(NumberAfter(both, std::string(": shown ") + screen + ": about "), 0.0)
         << screen << "\n" << both;
   }
 }
