@@ -14,12 +14,12 @@
 #include <string_view>
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/Collider.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/KeyCode.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
@@ -38,23 +38,23 @@ namespace shelter {
 namespace {
 
 // The odds of each action in a frame.
-constexpr double kFingerOdds = 0.08;       // a finger goes down (when none is down)
-constexpr double kOnWidgetOdds = 0.7;      // ... on a widget rather than anywhere
-constexpr double kDragOdds = 0.2;          // ... and moves while it is down
-constexpr double kKitButtonOdds = 0.02;    // a kit button goes down
-constexpr double kKeyOdds = 0.02;          // a key goes down
-constexpr double kSticksOdds = 0.01;       // the move axes change
-constexpr double kLookOdds = 0.05;         // a look nudge this frame
-constexpr double kPedalsOdds = 0.02;       // the pedals and the wheel change, while driving
-constexpr double kHeadOutOdds = 1.0 / 20;  // a bored monkey's tap on the way out, per frame
+constexpr double kFingerOdds = 0.08;         // a finger goes down (when none is down)
+constexpr double kOnWidgetOdds = 0.7;        // ... on a widget rather than anywhere
+constexpr double kDragOdds = 0.2;            // ... and moves while it is down
+constexpr double kKitButtonOdds = 0.02;      // a kit button goes down
+constexpr double kKeyOdds = 0.02;            // a key goes down
+constexpr double kSticksOdds = 0.01;         // the move axes change
+constexpr double kLookOdds = 0.05;           // a look nudge this frame
+constexpr double kPedalsOdds = 0.02;         // the pedals and the wheel change, while driving
+constexpr double kHeadOutOdds = 1.0 / 20;    // a bored monkey's tap on the way out, per frame
 constexpr double kComeBackOdds = 1.0 / 600;  // paused and not bored: back to the level (~10 s)
-constexpr double kVisitOdds = 1.0 / 900;   // on foot: walk up to an interactable (every ~15 s)
-constexpr double kComputerOdds = 0.3;      // ... the office computer's seat rather than any
-constexpr int kTurnFrames = 90;            // the longest the monkey turns to what it visits
-constexpr float kVisitReach = 1.2f;        // metres from the interactable it stands
-constexpr float kVisitAim = 3.0f;          // degrees: near enough to press Interact
-constexpr float kTurnRate = 120.0f;        // degrees per second at a full look axis
-constexpr int kScreenEvery = 10;           // frames between looks at which screens are up
+constexpr double kVisitOdds = 1.0 / 900;     // on foot: walk up to an interactable (every ~15 s)
+constexpr double kComputerOdds = 0.3;        // ... the office computer's seat rather than any
+constexpr int kTurnFrames = 90;              // the longest the monkey turns to what it visits
+constexpr float kVisitReach = 1.2f;          // metres from the interactable it stands
+constexpr float kVisitAim = 3.0f;            // degrees: near enough to press Interact
+constexpr float kTurnRate = 120.0f;          // degrees per second at a full look axis
+constexpr int kScreenEvery = 10;             // frames between looks at which screens are up
 
 // A stay in one place before the monkey heads out, in frames at 60 a second: 50 to 200 s in a
 // level, 10 to 50 s in the menu and the splash (they are a few screens; the levels are the game).

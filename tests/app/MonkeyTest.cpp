@@ -125,7 +125,8 @@ TEST_F(MonkeyTest, ShortRunsVisitEveryScene) {
   }
   for (const char* screen : {"loading screen", "pause menu", "settings", "computer"}) {
     EXPECT_GT(NumberAfter(both, std::string(": shown ") + screen + ": about "), 0.0)
-        << screen << "\n" << both;
+        << screen << "\n"
+        << both;
   }
 }
 
