@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/FrontEnd.h"
-#include "app/Settings.h"
+#include "shell/Settings.h"
 
 namespace shelter {
 
