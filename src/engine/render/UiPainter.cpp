@@ -183,7 +183,7 @@ void UiPainter::StartFonts() {
 bool UiPainter::Init(std::string& error) {
   IMGUI_CHECKVERSION();
   StartFonts();
-  fontMaker_.join();
+  if (fontMaker_.joinable()) fontMaker_.join();
   if (fontMissing_) {
     platform::Log::Warning("render: the DejaVu font is missing (fonts-dejavu-core); labels use "
                            "the built-in font");
