@@ -78,7 +78,11 @@ void AudioMixer::CollectInput() {
 void AudioMixer::MixVoice(Voice& voice, int frames) {
   const AudioClip& clip = *voice.clip;
   const AudioSource& source = *voice.source;
-  if (!clip.ready()) return;  // still being made: silent, and it starts from its beginning
+  if (!clip.ready()) {
+    // Still being made, or not yet asked for: silent, and it starts from its beginning.
+    if (output_->keepsSound()) clip.Prepare();
+    return;
+  }
   const std::int64_t length = clip.samples();
   if (length == 0) {
     voice.ended = true;

@@ -19,6 +19,7 @@ class NullAudioOutput : public AudioOutput {
   int sampleRate() const override { return sampleRate_; }
   int FramesWanted(double realSeconds) override;
   void Write(std::span<const float> frames) override { (void)frames; }
+  bool keepsSound() const override { return false; }
 
  private:
   int sampleRate_;

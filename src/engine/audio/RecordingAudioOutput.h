@@ -23,6 +23,7 @@ class RecordingAudioOutput : public NullAudioOutput {
 
   void Write(std::span<const float> frames) override;
   void Started(const PlayReport& report) override { plays_.push_back(report); }
+  bool keepsSound() const override { return true; }
 
   const std::vector<PlayReport>& plays() const { return plays_; }
   const std::vector<float>& samples() const { return samples_; }  // interleaved stereo
