@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 }
 ]] @ONLY)
   add_executable(fuzz_${name} ${entry} ${FUZZ_DIR}/Fuzz${input}.cpp ${FUZZ_DIR}/FuzzFail.cpp)
+  # The harness's own checks (its JSON parse, its UTF-8 reader) are not what is fuzzed: left
+  # without coverage, they add no inputs to the corpus.
+  set_source_files_properties(${FUZZ_DIR}/Fuzz${input}.cpp PROPERTIES
+                              COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
   target_include_directories(fuzz_${name} PRIVATE ${FUZZ_DIR})
   target_link_libraries(fuzz_${name} PRIVATE ${FUZZ_LIBS_${input}})
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)

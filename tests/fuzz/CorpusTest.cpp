@@ -27,6 +27,8 @@ const Target kTargets[] = {
     {"analytics", fuzz::FuzzAnalytics},
 };
 
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+
 struct PropertyFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
