@@ -63,7 +63,7 @@ bench: deps release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 # libFuzzer on the configuration, script, stored-date and analytics inputs, FUZZ_SECONDS
-# each side by side (clang; scripts/fuzz installs it). Not part of make test: run by hand.
+# each, three at a time (clang, from scripts/install-deps). Not part of make test: run by hand.
 FUZZ_SECONDS ?= 60
 fuzz:
 	scripts/fuzz $(FUZZ_SECONDS)

@@ -57,6 +57,9 @@ int RunAll(const Target& target, const std::vector<fs::path>& files) {
       target.entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     } catch (const PropertyFailed& failed) {
       ADD_FAILURE() << target.name << " on " << file << ": " << failed.what();
+    } catch (const std::exception& escaped) {
+      // The fuzzer aborts on it; here the other inputs still run.
+      ADD_FAILURE() << target.name << " on " << file << ": threw " << escaped.what();
     }
     ++ran;
   }
@@ -80,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, FuzzCorpus, ::testing::ValuesIn(kTargets),
 TEST(FuzzRegressions, EveryInputThatOnceFailedNowHolds) {
   int ran = 0;
   for (const Target& target : kTargets) {
-    ran += RunAll(target, FilesIn(fs::path(SHELTER_SOURCE_DIR) / "tests/fuzz/regressions" /
-                                  target.name));
+    ran += RunAll(target,
+                  FilesIn(fs::path(SHELTER_SOURCE_DIR) / "tests/fuzz/regressions" / target.name));
   }
   EXPECT_GT(ran, 0) << "no inputs in tests/fuzz/regressions";
 }

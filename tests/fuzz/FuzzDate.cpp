@@ -17,8 +17,8 @@ namespace {
 
 // Month-first with a day period, day-first with dots, year-first, a 24-hour clock with
 // non-Latin native digits, a right-to-left script.
-constexpr std::array kCultures = {"en-US", "de-DE", "ja-JP", "fr-FR", "ar-EG", "hi-IN", "ko-KR",
-                                  "ru-RU"};
+constexpr std::array kCultures = {"en-US", "de-DE", "ja-JP", "fr-FR",
+                                  "ar-EG", "hi-IN", "ko-KR", "ru-RU"};
 
 const platform::Culture& CultureAt(std::size_t index) {
   static std::array<std::unique_ptr<platform::Culture>, kCultures.size()> built;
@@ -49,7 +49,8 @@ int FuzzDate(const std::uint8_t* data, std::size_t size) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, data + 1, sizeof bits);
     const auto first = platform::LocalDateTime::MinValue().UnixMilliseconds();
-    const auto last = platform::LocalDateTime::FromParts(9999, 12, 31, 23, 59, 59).UnixMilliseconds();
+    const auto last =
+        platform::LocalDateTime::FromParts(9999, 12, 31, 23, 59, 59).UnixMilliseconds();
     const auto span = static_cast<std::uint64_t>(last - first) / 1000 + 1;
     const auto moment = platform::LocalDateTime::FromUnixMilliseconds(
         first + static_cast<std::int64_t>(bits % span) * 1000);

@@ -32,8 +32,7 @@ int FuzzAnalytics(const std::uint8_t* data, std::size_t size);
 }  // namespace fuzz
 
 // Aborts with the failed property, so libFuzzer saves the input and the test fails.
-#define FUZZ_CHECK(condition) \
-  ((condition) ? (void)0 : ::fuzz::Fail(#condition, __FILE__, __LINE__))
+#define FUZZ_CHECK(condition) ((condition) ? (void)0 : ::fuzz::Fail(#condition, __FILE__, __LINE__))
 
 namespace fuzz {
 // Prints the property and aborts; with a handler set (the corpus test), calls it instead,
