@@ -99,6 +99,9 @@ class AnimalStatsHandler : public Component {
   void UpdateAllStats();
   void Complete();
 
+  // Whether the place's stored record says an animal lives here.
+  bool HoldsAnimal();
+
   // The band colour a bar shows for `value`, and the mood picture name for a mood.
   Color BandColor(int value) const;
   static std::string MoodPicture(int mood);
@@ -115,7 +118,6 @@ class AnimalStatsHandler : public Component {
   };
 
   const Keys& keys();
-  bool HoldsAnimal();
   void ReadStoredNeeds();
   void DrawAll();
   void DrawBar(Image& fill, int value);
