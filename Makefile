@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
 .PHONY: play demo gallery test deps release asan debug test-release test-asan test-tsan monkey-soak bench \
-	format clean
+	fuzz format clean
 
 # "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
 # that asks for --headless itself goes ahead as asked.
@@ -71,6 +71,12 @@ monkey-soak: deps
 
 bench: deps release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+# libFuzzer on the configuration, script, stored-date and analytics inputs, FUZZ_SECONDS
+# each, three at a time (clang, from scripts/install-deps). Not part of make test: run by hand.
+FUZZ_SECONDS ?= 60
+fuzz:
+	scripts/fuzz $(FUZZ_SECONDS)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

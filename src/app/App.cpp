@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "ads/AdServices.h"
 #include "app/Monkey.h"
@@ -60,6 +61,10 @@ class RecordingAnalytics final : public platform::AnalyticsService {
 // it would cover the script's next tap at a moment no script can foresee (and later the slower
 // the machine); a player closes it, a script cannot see it coming.
 struct ScriptAdNetworks {
+  struct Settings {
+    platform::SimulatedAdSettings ads;
+    platform::SimulatedAdSettings video;
+  };
   static platform::SimulatedAdSettings Unfilled(const platform::Config& config,
                                                 std::string_view section) {
     platform::SimulatedAdSettings settings =
@@ -67,8 +72,10 @@ struct ScriptAdNetworks {
     settings.fillRate = 0.0;
     return settings;
   }
-  explicit ScriptAdNetworks(const platform::Config& config)
-      : ads(Unfilled(config, "ads.simulated")), video(Unfilled(config, "video_ads.simulated")) {}
+  static Settings FromConfig(const platform::Config& config) {
+    return {Unfilled(config, "ads.simulated"), Unfilled(config, "video_ads.simulated")};
+  }
+  explicit ScriptAdNetworks(const Settings& settings) : ads(settings.ads), video(settings.video) {}
 
   platform::SimulatedAdNetwork ads;
   platform::SimulatedVideoAdNetwork video;
@@ -202,11 +209,20 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
 int App::Run(const AppOptions& options) {
   platform::Log::OpenFile(platform::UserStateDir() + "/shelter.log");
 
+  const ScriptRun script{options.demo ? DemoScriptPath() : options.script, options.demo};
   platform::Config config;
   const std::string configPath =
       options.configPath.empty() ? ShippedConfigPath() : options.configPath;
+  // The keys the start reads itself are read here, so that one of the wrong type stops the
+  // start like a bad file does (the scenes' own keys are read, and reported, by their parts).
+  std::string cultureName;
+  bool analyticsFile = false;
+  std::optional<ScriptAdNetworks::Settings> scriptAdSettings;
   try {
     config = platform::Config::Load(configPath);
+    cultureName = config.GetString("locale.culture");
+    analyticsFile = config.GetBool("analytics.write_file", false);
+    if (!script.file.empty()) scriptAdSettings = ScriptAdNetworks::FromConfig(config);
   } catch (const platform::ConfigError& e) {
     std::fprintf(stderr, "shelter: %s\n", e.what());
     platform::Log::Error(e.what());
@@ -222,7 +238,6 @@ int App::Run(const AppOptions& options) {
         options.prefsPath.empty() ? platform::DefaultPrefsPath() : options.prefsPath);
   }
   platform::PrefStore& prefs = *store;
-  const ScriptRun script{options.demo ? DemoScriptPath() : options.script, options.demo};
   if (options.demo) {
     std::cout << "demo: playing a fresh installation through the levels, on a prefs store in "
                  "memory (your saved progress is neither read nor changed)\n";
@@ -236,8 +251,7 @@ int App::Run(const AppOptions& options) {
   }
   platform::SystemDevice device;
   // Dates read in the configured culture ("locale.culture"), else in the environment's.
-  const platform::Culture culture =
-      platform::Culture::FromConfigOrEnvironment(config.GetString("locale.culture"));
+  const platform::Culture culture = platform::Culture::FromConfigOrEnvironment(cultureName);
   platform::WebCurlClient web;
 
   // These outlive the world that uses them.
@@ -257,12 +271,12 @@ int App::Run(const AppOptions& options) {
   if (!script.file.empty() || monkey) {
     std::unique_ptr<platform::AnalyticsService> file;
     // The demo's and the monkey's plays are not the player's: their events stay in memory.
-    if (!options.demo && !monkey && config.GetBool("analytics.write_file", false)) {
+    if (!options.demo && !monkey && analyticsFile) {
       file = std::make_unique<platform::JsonlAnalyticsService>();
     }
     scriptAnalytics = std::make_unique<RecordingAnalytics>(std::move(file));
     AdServices::Of(world).Provide(*scriptAnalytics);
-    scriptAds = std::make_unique<ScriptAdNetworks>(config);
+    scriptAds = std::make_unique<ScriptAdNetworks>(*scriptAdSettings);
     AdServices::Of(world).Provide(scriptAds->ads, &scriptAds->ads);
     AdServices::Of(world).Provide(scriptAds->video, &scriptAds->video);
   }

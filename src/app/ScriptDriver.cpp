@@ -293,12 +293,15 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
   if (command == "wait") {
     double seconds = 0;
     const bool real = words.size() == 3 && words[1] == "real";
-    if (!(arity(1) || real) || !ParseNumber(words.back(), seconds) || seconds < 0) {
+    // "nan" and "inf" read as numbers, but no wait lasts them.
+    if (!(arity(1) || real) || !ParseNumber(words.back(), seconds) || !std::isfinite(seconds) ||
+        seconds < 0) {
       return malformed("SECONDS or 'real SECONDS'");
     }
     if (real) {
-      const auto frames = static_cast<long long>(std::ceil(seconds / frameTime_ - 1e-9));
-      return StepFrames(frames) ? Failure{} : Stopped();
+      // A wait longer than a frame count holds never ends either way (nor overflows it).
+      const double frames = std::min(std::ceil(seconds / frameTime_ - 1e-9), 9.0e18);
+      return StepFrames(static_cast<long long>(frames)) ? Failure{} : Stopped();
     }
     const double until = engine::Time::time + seconds;
     while (engine::Time::time + engine::Time::kDueSlack < until) {

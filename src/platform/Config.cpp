@@ -66,7 +66,10 @@ std::string KeyOnLine(std::string_view text, std::size_t wantedLine) {
       const auto close = content.find(']');
       const std::string_view header =
           content.substr(0, close == std::string_view::npos ? content.size() : close);
-      table = NormaliseKey(header.substr(header.find_first_not_of('[')));
+      // "[]" and "[[" name no table: the header's name may be empty (the parser reports
+      // such a header itself, but a bad byte further down is reported first).
+      const auto name = header.find_first_not_of('[');
+      table = name == std::string_view::npos ? std::string() : NormaliseKey(header.substr(name));
     }
     if (end == text.size()) break;
     start = end + 1;

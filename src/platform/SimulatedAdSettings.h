@@ -6,7 +6,9 @@
 // Depends on: Config.
 // Never: lets the configuration make the network answer at once. A configured latency under
 // 100 ms is raised to 100 ms with a warning, so a chain of failing requests cycles at a real
-// network's pace instead of spinning; only code (tests) can set a shorter latency.
+// network's pace instead of spinning; only code (tests) can set a shorter latency. A latency
+// or card time over a day is cut to a day, with a warning: the workers wait on a clock of
+// nanoseconds, which a few hundred years overflow.
 // Design decision: the fill draw is seeded, so a run with a fill rate below 1 fills the same
 // requests each time it is repeated with the same seed and the same order of requests.
 #pragma once
@@ -23,6 +25,7 @@ class Config;
 
 struct SimulatedAdSettings {
   static constexpr std::chrono::milliseconds kMinimumLatency{100};
+  static constexpr std::chrono::hours kLongestDelay{24};
 
   std::chrono::milliseconds latency{400};  // from a request to its answer
   double fillRate = 1.0;                   // share of loads that fill, 0 to 1

@@ -299,14 +299,34 @@ TEST_F(AppTest, BadFlagsExitTwoWithAClearMessage) {
   }
 }
 
-TEST_F(AppTest, BadConfigurationExitsOneNamingFileAndLine) {
+TEST_F(AppTest, BadConfigurationExitsOneNamingFileLineAndKey) {
+  struct Case {
+    std::string text;
+    bool scripted;  // some keys are read only for scripted runs
+    std::string key;
+  };
+  // A key of the wrong type that the start reads itself once ended the program through an
+  // uncaught exception (an abort, no exit code).
+  const Case cases[] = {
+      {"[app]\nversion = \n", false, "app.version"},
+      {"[locale]\nculture = 5\n", false, "locale.culture"},
+      {"[analytics]\nwrite_file = \"yes\"\n", true, "analytics.write_file"},
+      {"[ads.simulated]\nlatency_ms = \"slow\"\n", true, "ads.simulated.latency_ms"},
+      {"[video_ads.simulated]\nfailing_units = [1]\n", true, "video_ads.simulated.failing_units"},
+  };
   const auto config = home / "broken.toml";
-  std::ofstream(config) << "[app]\nversion = \n";
-  const Outcome broken =
-      RunShelter({"--headless", "--frames", "1", "--config", config.string()}, home);
-  EXPECT_EQ(broken.status, 1);
-  EXPECT_NE(broken.errors.find("broken.toml:2"), std::string::npos) << broken.errors;
-  EXPECT_NE(broken.errors.find("app.version"), std::string::npos) << broken.errors;
+  const auto script = home / "run.script";
+  std::ofstream(script) << "frames 1\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::ofstream(config) << c.text;
+    std::vector<std::string> args{"--headless", "--frames", "1", "--config", config.string()};
+    if (c.scripted) args.insert(args.end(), {"--script", script.string()});
+    const Outcome broken = RunShelter(args, home);
+    EXPECT_EQ(broken.status, 1) << broken.errors;
+    EXPECT_NE(broken.errors.find("broken.toml:2"), std::string::npos) << broken.errors;
+    EXPECT_NE(broken.errors.find(c.key), std::string::npos) << broken.errors;
+  }
 }
 
 TEST_F(AppTest, ScriptsRunHeadlessAndReportTheirOutcome) {

@@ -95,6 +95,9 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
        "expected analytics event \"Level_Complete: 1\", found none"},
       {"\n\nfly away\n", 2, "line 3: malformed: unknown command 'fly'"},
       {"frames many\n", 2, "line 1: malformed: 'frames' takes a frame count"},
+      // Numbers to the number reader, but no wait lasts them (once an overflowing cast).
+      {"wait real nan\n", 2, "line 1: malformed: 'wait' takes SECONDS or 'real SECONDS'"},
+      {"wait inf\n", 2, "line 1: malformed: 'wait' takes SECONDS or 'real SECONDS'"},
       {"expect text Canvas/Label \"unclosed\n", 2,
        "line 1: malformed: a quoted text is not closed"},
   };
@@ -266,6 +269,13 @@ TEST_F(ScriptDriverTest, WindowedRunsStepThroughTheWindowAndStopWhenItCloses) {
   EXPECT_EQ(shown, 5);
   EXPECT_NE(out.str().find("line 1: stopped: the window was closed"), std::string::npos)
       << out.str();
+
+  // A real-time wait past any frame count lasts until the window closes (it once overflowed
+  // the frame count into a negative one and passed at once).
+  shown = 0;
+  out.str("");
+  EXPECT_EQ(run("wait real 1e300\n"), shelter::ScriptDriver::kStopped) << out.str();
+  EXPECT_EQ(shown, 5);
 
   out.str("");
   EXPECT_EQ(Run("screenshot menu.png\n"), shelter::ScriptDriver::kFailed);

@@ -84,6 +84,9 @@ const BadFileCase kBadFiles[] = {
     {"DuplicateKey", "[ads.live]\nbanner = \"a\"\nbanner = \"b\"\n", 3, "ads.live.banner"},
     {"DottedKeyAtTop", "app.version = \"1.2\"\napp.package = org.example\n", 2, "app.package"},
     {"BrokenHeader", "[app]\nversion = \"1.2\"\n[links\nprivacy = \"x\"\n", 3, ""},
+    // Invalid UTF-8 is reported before the empty header above it (once an uncaught
+    // std::out_of_range from naming the key).
+    {"EmptyHeaderAboveInvalidText", "[]\nname = \"\xff\"\n", 2, "name"},
 };
 
 void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }

@@ -19,11 +19,10 @@ class EventLog {
     // Under the lock: a waiter that wakes may destroy the log as soon as it has the lock.
     changed_.notify_all();
   }
-  // True once at least `count` events have arrived (or false after 5 s).
-  bool WaitFor(std::size_t count) {
+  // True once at least `count` events have arrived (or false after `timeout`).
+  bool WaitFor(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(5)) {
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, std::chrono::seconds(5),
-                             [&] { return events_.size() >= count; });
+    return changed_.wait_for(lock, timeout, [&] { return events_.size() >= count; });
   }
   std::vector<std::string> events() const {
     std::lock_guard lock(mutex_);

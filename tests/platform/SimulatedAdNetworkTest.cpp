@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EventLog.h"
+#include "platform/Config.h"
 #include "platform/Log.h"
 #include "platform/SimulatedAdNetwork.h"
 
@@ -240,6 +241,43 @@ TEST(SimulatedAdNetwork, CardsCloseThemselvesWhenConfigured) {
   ASSERT_TRUE(log.WaitFor(2));
   EXPECT_EQ(log.events().back(), "closed");
   EXPECT_TRUE(network.Snapshot().cards.empty());
+}
+
+// The workers wait on a clock of nanoseconds: a configured time past what it holds (or no
+// number at all) once overflowed it, and a request due in a hundred thousand years came at once.
+TEST(SimulatedAdSettings, ConfiguredTimesStayWithinADay) {
+  struct Case {
+    const char* toml;
+    std::chrono::milliseconds latency;
+    double countdown;
+    double closeAfter;
+  };
+  const Case cases[] = {
+      {"", 400ms, 5.0, 0.0},
+      {"latency_ms = 5\ncountdown_seconds = -3.0", 100ms, 0.0, 0.0},
+      {"latency_ms = 4444444444444444444", 24h, 5.0, 0.0},
+      {"countdown_seconds = nan\nclose_after_seconds = inf", 400ms, 0.0, 86400.0},
+      {"countdown_seconds = 1e300\nclose_after_seconds = 90000", 400ms, 86400.0, 86400.0},
+  };
+  Log::SetConsole(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.toml);
+    const SimulatedAdSettings settings = SimulatedAdSettings::FromConfig(
+        Config::Parse(std::string("[ads.simulated]\n") + c.toml, "t.toml"), "ads.simulated");
+    EXPECT_EQ(settings.latency, c.latency);
+    EXPECT_EQ(settings.countdownSeconds, c.countdown);
+    EXPECT_EQ(settings.closeAfterSeconds, c.closeAfter);
+  }
+  Log::SetConsole(true);
+
+  EventLog log;
+  SimulatedAdNetwork network(SimulatedAdSettings::FromConfig(
+      Config::Parse("[ads.simulated]\nlatency_ms = 4444444444444444444\n", "t.toml"),
+      "ads.simulated"));
+  const AdHandle ad = network.CreateInterstitial("unit");
+  network.Subscribe(ad, Recording(log));
+  network.Load(ad, AdRequest{});
+  EXPECT_FALSE(log.WaitFor(1, 200ms));
 }
 
 // The game's fallback chains request the next ad from inside the failure handler, on the

@@ -50,7 +50,6 @@ class RoutineScheduler {
   std::vector<RoutinePromise*> running_;
   std::uint64_t nextId_ = 1;
   int synchronousSteps_ = 0;
-  bool resuming_ = false;
   bool holes_ = false;
 };
 
