@@ -2,15 +2,13 @@
 // (renderers, posed animals, UI draw list) on the CPU, and building plus submitting it to GL
 // (under Xvfb's software renderer when a display is there). Target: at most 2 ms of CPU per
 // frame for build and submit.
-#include <benchmark/benchmark.h>
-
-#include <SDL.h>
 #include <GL/glew.h>
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Outline.h"
@@ -62,8 +60,8 @@ void BuildPlayScene(World& world) {
   GameObject& hud = world.CreateGameObjectWith<RectTransform>("HUD");
   hud.AddComponent<Canvas>();
   for (int i = 0; i < 60; ++i) {
-    GameObject& widget = world.CreateGameObjectWith<RectTransform>(fmt::format("W{}", i),
-                                                                   &hud.transform());
+    GameObject& widget =
+        world.CreateGameObjectWith<RectTransform>(fmt::format("W{}", i), &hud.transform());
     auto& rect = static_cast<RectTransform&>(widget.transform());
     rect.SetAnchoredPosition({static_cast<float>(i % 10) * 150.0f - 700.0f,
                               static_cast<float>(i / 10) * 120.0f - 300.0f});
@@ -106,7 +104,8 @@ BENCHMARK(BM_BuildPlayFrame)->Unit(benchmark::kMicrosecond);
 
 // Build and submit. Arg 0: the CPU time of the calls that build the frame and hand it to GL,
 // with the driver's rasterising (glFinish) left out of the timing. Arg 1: whole frames with
-// buffer swaps, whose "fps" counter is the frame rate the software renderer reaches.
+// buffer swaps, whose "fps" counter is the frame rate the software renderer reaches. Args 2
+// and 3: as 0, the 3D view alone and the UI alone, to see which half costs what.
 void BM_BuildAndSubmitPlayFrame(benchmark::State& state) {
   platform::Log::SetConsole(false);
   const char* display = std::getenv("DISPLAY");
@@ -129,14 +128,19 @@ void BM_BuildAndSubmitPlayFrame(benchmark::State& state) {
   SceneFrame frame;
   UiSystem& ui = UiSystem::Of(world);
   ui.SetScreenSize({1280, 720});
-  const bool swap = state.range(0) != 0;
+  const bool swap = state.range(0) == 1;
+  const bool drawScene = state.range(0) != 3;
+  const bool drawUi = state.range(0) != 2;
   int frames = 0;
   const auto start = SDL_GetPerformanceCounter();
   for (auto _ : state) {
     builder.Build(world, 16.0f / 9.0f, 60.0f, frame);
-    scene.Draw(frame, 1280, 720);
+    if (drawScene) scene.Draw(frame, 1280, 720);
     ui.SetWorldCamera(frame.view, frame.projection);
-    painter.Draw(ui.BuildDrawList(), 1280, 720, frame.view, frame.projection, true, "", 1 / 60.0f);
+    if (drawUi) {
+      painter.Draw(ui.BuildDrawList(), 1280, 720, frame.view, frame.projection, true, "",
+                   1 / 60.0f);
+    }
     if (swap) {
       window.Swap();
     } else {
@@ -152,7 +156,12 @@ void BM_BuildAndSubmitPlayFrame(benchmark::State& state) {
                          static_cast<double>(SDL_GetPerformanceFrequency());
   state.counters["fps"] = frames / seconds;
 }
-BENCHMARK(BM_BuildAndSubmitPlayFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildAndSubmitPlayFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

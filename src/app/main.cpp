@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/FrontEnd.h"
-#include "app/Settings.h"
+#include "shell/Settings.h"
 #include "engine/core/World.h"
 #include "engine/render/WindowedRunner.h"
 #include "platform/Device.h"

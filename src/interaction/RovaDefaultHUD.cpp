@@ -1,5 +1,8 @@
 #include "interaction/RovaDefaultHUD.h"
 
+#include <cctype>
+
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "interaction/RovaInteractableAudioDiaryScript.h"
@@ -18,8 +21,19 @@ void RovaDefaultHUD::Update() {
   const bool wanted = manager != nullptr && manager->CanInteractNow();
   if (wanted && !reticleActive_) ActivateReticle();
   if (!wanted && reticleActive_) DeactivateReticle();
-  if (hintText) hintText->text = manager != nullptr ? manager->CurrentHint() : "";
+  if (hintText) hintText->text = Prompt(manager != nullptr ? manager->CurrentHint() : "");
   ShowJournalAndDiary();
+}
+
+std::string RovaDefaultHUD::Prompt(const std::string& hint) const {
+  if (hint.empty() || promptKey.empty()) return hint;
+  std::string action = hint;
+  // "Pick up the box" reads on as "... to pick up the box"; a capital inside stays.
+  if (action.size() < 2 || std::islower(static_cast<unsigned char>(action[1])) != 0) {
+    action[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(action[0])));
+  }
+  const bool touch = engine::Input::system().lastInputWasTouch();
+  return (touch ? "Tap " + promptButton : "Press " + promptKey) + " to " + action;
 }
 
 void RovaDefaultHUD::ActivateReticle() {

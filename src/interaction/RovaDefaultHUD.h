@@ -13,6 +13,8 @@
 // something to use, and the transitions happen once, not every frame.
 #pragma once
 
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,6 +26,11 @@ class RovaDefaultHUD : public Component {
   Ref<GameObject> RectileObject;  // the aiming reticle (the game hides and shows it)
   Ref<Image> reticleImage;        // its picture; on RectileObject when empty
   Ref<Text> hintText;
+  // The hint as a prompt: "Press E to pick up" with the interact key's name, or "Tap Use to
+  // pick up" with the on-screen button's caption when the player last used a touch screen.
+  // Empty: the hint alone.
+  std::string promptKey;
+  std::string promptButton = "Use";
   Ref<GameObject> journalPanel;
   Ref<Text> journalTitleText;
   Ref<Text> journalBodyText;
@@ -45,6 +52,7 @@ class RovaDefaultHUD : public Component {
   void DeactivateReticle();
   void ShowReticleLook(bool active);
   void ShowJournalAndDiary();
+  std::string Prompt(const std::string& hint) const;
 
   bool reticleActive_ = false;
 };

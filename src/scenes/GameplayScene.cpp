@@ -18,6 +18,7 @@
 #include "flow/TutorialPathWays.h"
 #include "interaction/DemoIdolScript.h"
 #include "interaction/RovaCore.h"
+#include "interaction/RovaDefaultHUD.h"
 #include "interaction/RovaKitPrefabs.h"
 #include "office/ComputersManager.h"
 #include "scenes/EconomyKeys.h"
@@ -41,6 +42,7 @@
 #include "scenes/gameplay/ShelterProps.h"
 #include "scenes/gameplay/VanRescue.h"
 #include "scenes/gameplay/ZoneEvent.h"
+#include "shell/BoundKeyPrompt.h"
 
 namespace shelter {
 
@@ -62,13 +64,13 @@ const StartPoint kStarts[GameplayScene::kLevelCount] = {
     {{-4.0f, kFloor, 11.0f}, -90.0f},  // 1
     {{-4.0f, kFloor, 11.0f}, -90.0f},  // 2
     {{-4.0f, kFloor, 11.0f}, -90.0f},  // 3
-    {{4.0f, kFloor, 14.0f}, 90.0f},    // 4: by the ambulance
+    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 4: the ambulance in view
     {{0.0f, kFloor, 24.0f}, 0.0f},     // 5: the medical kit at the gate
-    {{4.0f, kFloor, 14.0f}, 90.0f},    // 6: by the ambulance
+    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 6: the ambulance in view
     {{-4.0f, kFloor, 11.0f}, -90.0f},  // 7: the office's cupboard
-    {{4.0f, kFloor, 14.0f}, 90.0f},    // 8: by the ambulance
+    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 8: the ambulance in view
     {{4.0f, kFloor, 2.0f}, 90.0f},     // 9: by the dog block
-    {{4.0f, kFloor, 14.0f}, 90.0f},    // 10: by the ambulance
+    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 10: the ambulance in view
 };
 
 // --- The kit and the director ------------------------------------------------------------
@@ -85,6 +87,13 @@ void BuildKit(SceneWiring& w) {
   }
   // The level handler places the body the kit makes: the kit's own template, remembered.
   Ref<LevelHandler> handler(*w.levels);
+  // The kit's HUD names the player's own interact key in its prompts.
+  core.hudPrefab = Prefab{"RovaDefaultHUD", []() -> GameObject& {
+                            GameObject& hud = RovaKitPrefabs::Hud().build();
+                            hud.AddComponent<BoundKeyPrompt>().hud =
+                                *hud.GetComponent<RovaDefaultHUD>();
+                            return hud;
+                          }};
   Prefab player = RovaKitPrefabs::Player();
   core.playerPrefab = Prefab{player.name, [handler, build = player.build]() -> GameObject& {
                                GameObject& body = build();

@@ -15,10 +15,12 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/RewardsCalendar.h"
 #include "scenes/SceneSounds.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiBuilder.h"
 #include "shell/ButtonOpenURL.h"
 #include "shell/LoadingManager.h"
 #include "shell/MainMenu_Manager.h"
+#include "shell/SettingsMenu.h"
 #include "shell/Main_Menu.h"
 
 namespace shelter {
@@ -89,6 +91,11 @@ void BuildMainPanel(const Menu& m, GameObject& panel, bool developer) {
       root, "Exit", "", UiPlace::At(kUpperRight, {-kMargin, -kMargin}, {kTouch, kTouch}),
       UiStyle::kQuiet, UiStyle::kButtonFont, "Exit");
   UiBuilder::OnClick(exit, *m.manager, &MainMenu_Manager::Exit_Btn);
+  Button& settings = UiBuilder::MakeButton(
+      root, "Settings", "Settings",
+      UiPlace::At(kUpperRight, {-2.0f * kMargin - kTouch, -kMargin}, {300.0f, kTouch}),
+      UiStyle::kQuiet, UiStyle::kBodyFont);
+  UiBuilder::OnClick(settings, *m.manager, &MainMenu_Manager::Settings_Btn);  // the click
 
   // Outside links, along the bottom edge.
   const auto link = [&](const char* name, const std::string& caption, int slot) -> Button& {
@@ -326,6 +333,16 @@ void MainMenuScene::Build(Scene&) {
   GameObject& exit = UiBuilder::Dialog(root, "ExitPanel", {900.0f, 540.0f});
   BuildExitPanel(m, exit);
   manager.Exit_Panel = exit;
+
+  // The menu's settings button only clicks; the screen opens and closes by its buttons.
+  GameObject& settings = SettingsScreen::Build(root, "SettingsPanel", click);
+  Button& openSettings = UiBuilder::ButtonAt(mainPanel, "Settings");
+  UiBuilder::Shows(openSettings, settings, true);
+  UiBuilder::Shows(openSettings, mainPanel, false);
+  Button& closeSettings = UiBuilder::ButtonAt(settings, "Back");
+  UiBuilder::OnClick(closeSettings, SettingsScreen::MenuOf(settings), &SettingsMenu::Click);
+  UiBuilder::Shows(closeSettings, settings, false);
+  UiBuilder::Shows(closeSettings, mainPanel, true);
 
   if (developer) {
     GameObject& adTest = UiBuilder::Dialog(root, "AdTestPanel", {1640.0f, 860.0f});

@@ -75,6 +75,7 @@ class SceneLayoutTest : public ::testing::TestWithParam<Resolution> {
   SceneLayoutTest() : scenes_(GetParam().pixels) {}
 
   GameObject& At(const std::string& path) { return scenes_.At(path); }
+  void Tap(const std::string& path) { At(path).GetComponent<Button>()->Click(); }
 
   // Shows only `panels` (paths under the menu canvas, outermost first) over the background.
   void ShowOnly(const std::vector<std::string>& panels) {
@@ -157,6 +158,15 @@ TEST_P(SceneLayoutTest, EveryMenuScreenReadsWellAndTaps) {
       {{"CreditsPanel"}, nullptr},
       {{"ExitPanel"}, nullptr},
       {{"AdTestPanel"}, nullptr},
+      {{"SettingsPanel"}, nullptr},
+      {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Controls"); }},
+      {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Display"); }},
+      // Waiting for a key, with the longest message the keys page shows.
+      {{"SettingsPanel"},
+       [&] {
+         Tap("Menu/SettingsPanel/Tabs/Keys");
+         Tap("Menu/SettingsPanel/Pages/Keys/PutInInventory/Alternative");
+       }},
       {{"LoadingPanel"}, nullptr},
   };
   for (const Screen& screen : screens) {

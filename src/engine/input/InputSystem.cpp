@@ -46,6 +46,9 @@ void InputSystem::KeyDown(KeyCode key) {
 void InputSystem::KeyUp(KeyCode key) {
   queue_.push_back({EventKind::KeyUp, static_cast<std::int64_t>(key), {}});
 }
+void InputSystem::KeyPressed(KeyCode key) {
+  queue_.push_back({EventKind::KeyPressed, static_cast<std::int64_t>(key), {}});
+}
 void InputSystem::MouseMove(Vector2 position) {
   queue_.push_back({EventKind::MouseMove, 0, position});
 }
@@ -112,12 +115,16 @@ void InputSystem::BeginFrame() {
   }
   frameMouseDelta_ = Vector2{0.0f};
   frameWheel_ = Vector2{0.0f};
+  framePressed_ = KeyCode::None;
+  frameKeyDown_ = KeyCode::None;
   frameAxes_.clear();
 }
 
 bool InputSystem::Apply(const Event& e) {
   switch (e.kind) {
-    case EventKind::TouchDown: return ApplyTouchDown(e.id, e.value);
+    case EventKind::TouchDown:
+      if (e.id != kMouseDevice) touchInUse_ = true;
+      return ApplyTouchDown(e.id, e.value);
     case EventKind::TouchMove: return ApplyTouchMove(e.id, e.value);
     case EventKind::TouchUp: return ApplyTouchEnd(e.id, e.value, TouchPhase::Ended);
     case EventKind::TouchCancel: {
@@ -128,8 +135,19 @@ bool InputSystem::Apply(const Event& e) {
     case EventKind::KeyDown:
     case EventKind::KeyUp: {
       if (e.id <= 0 || e.id >= kKeyCodeCount) return true;
-      return ApplyButton(keys_[static_cast<std::size_t>(e.id)], e.kind == EventKind::KeyDown);
+      const bool down = e.kind == EventKind::KeyDown;
+      if (!ApplyButton(keys_[static_cast<std::size_t>(e.id)], down)) return false;
+      if (down) {
+        frameKeyDown_ = static_cast<KeyCode>(e.id);
+        touchInUse_ = false;
+      }
+      return true;
     }
+    case EventKind::KeyPressed:
+      if (e.id <= 0 || e.id >= kKeyCodeCount) return true;
+      framePressed_ = static_cast<KeyCode>(e.id);
+      touchInUse_ = false;
+      return true;
     case EventKind::MouseMove: {
       // The first position a pointer reports (it entering the window) is where it is, not a
       // move from the corner: as a move it would swing the view round at the start.

@@ -56,6 +56,9 @@ class InputSystem : public WorldSystem {
   void TouchCancel(std::int64_t device);
   void KeyDown(KeyCode key);
   void KeyUp(KeyCode key);
+  // A key as pressed on the device, before the player's bindings turn it into the key the game
+  // reads (which the front end then sends with KeyDown, if any). Only lastPressedKey sees it.
+  void KeyPressed(KeyCode key);
   void MouseMove(Vector2 position);
   void MouseButtonDown(int button);
   void MouseButtonUp(int button);
@@ -66,6 +69,9 @@ class InputSystem : public WorldSystem {
 
   bool multiTouchEnabled = true;
   bool mouseActsAsTouch = true;
+  // The player's touch look sensitivity, with a negative side for an inverted axis; the look
+  // area multiplies its drag by it. The front end sets it from the settings.
+  Vector2 touchLookScale{1.0f, 1.0f};
 
   // --- This frame ------------------------------------------------------------------------
   const std::vector<Touch>& touches() const { return reported_; }
@@ -80,6 +86,15 @@ class InputSystem : public WorldSystem {
   bool GetMouseButtonUp(int button) const;
   Vector2 mousePosition() const { return mousePosition_; }
   Vector2 mouseScrollDelta() const { return frameWheel_; }
+  // The last key that went down this frame as the device pressed it (a settings screen
+  // capturing a key to bind); None when no key went down. Without KeyPressed events (tests,
+  // scripts) it is the last KeyDown.
+  KeyCode lastPressedKey() const {
+    return framePressed_ != KeyCode::None ? framePressed_ : frameKeyDown_;
+  }
+  // The last thing the player used was a touch screen (a real finger, not the mouse acting as
+  // one) rather than a key: prompts then name the on-screen button instead of a key.
+  bool lastInputWasTouch() const { return touchInUse_; }
 
   float GetAxis(std::string_view name) const;
   // Held value of a control's axis (the joystick), until set again.
@@ -102,6 +117,7 @@ class InputSystem : public WorldSystem {
     TouchCancel,
     KeyDown,
     KeyUp,
+    KeyPressed,
     MouseMove,
     MouseDown,
     MouseUp,
@@ -153,6 +169,9 @@ class InputSystem : public WorldSystem {
   Vector2 mousePosition_{0.0f};
   Vector2 frameMouseDelta_{0.0f};
   Vector2 frameWheel_{0.0f};
+  KeyCode framePressed_ = KeyCode::None;
+  KeyCode frameKeyDown_ = KeyCode::None;
+  bool touchInUse_ = false;
   bool mouseSeen_ = false;
   bool mousePositionKnown_ = false;  // a MouseMove has said where the pointer is
   std::map<std::string, float, std::less<>> heldAxes_;

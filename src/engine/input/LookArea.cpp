@@ -21,8 +21,9 @@ void LookArea::OnInitializePotentialDrag(PointerEventData& data) { data.useDragT
 void LookArea::OnDrag(PointerEventData& data) {
   if (!held_ || data.pointerId != pointerId_) return;
   InputSystem& input = InputSystem::Of(world());
-  input.AddAxisDelta(horizontalAxis, data.canvasDelta.x * sensitivity);
-  input.AddAxisDelta(verticalAxis, data.canvasDelta.y * sensitivity);
+  const Vector2 scale = input.touchLookScale * sensitivity;
+  input.AddAxisDelta(horizontalAxis, data.canvasDelta.x * scale.x);
+  input.AddAxisDelta(verticalAxis, data.canvasDelta.y * scale.y);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // LookArea: the part of the screen where dragging a finger turns the view. Each frame's drag,
-// in canvas units times `sensitivity`, is that frame's look axes ("Look X" / "Look Y").
+// in canvas units times `sensitivity` and the input's touchLookScale (the player's setting), is
+// that frame's look axes ("Look X" / "Look Y").
 //
 // Owns: the sensitivity, the axis names, the finger it follows.
 // Depends on: the UI (a widget: put it on a UI object with a raycast-target Image, alpha 0 is

@@ -79,6 +79,9 @@ Vector2 InputPump::ToScreen(float x, float y) const {
 InputPump::Requests InputPump::Pump(World& world, const RenderSettings& settings,
                                     double realDeltaTime) {
   Requests requests;
+  InputSystem::Of(world).touchLookScale = {
+      settings.touchSensitivity * (settings.invertX ? -1.0f : 1.0f),
+      settings.touchSensitivity * (settings.invertY ? -1.0f : 1.0f)};
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event, world, settings, requests);
   if (captured_ && !WantsCapture(world)) SetCaptured(world, false);
@@ -111,6 +114,7 @@ void InputPump::Handle(const SDL_Event& event, World& world, const RenderSetting
       if (down && key == KeyCode::F12) requests.screenshot = true;
       if (down && key == KeyCode::Escape && captured_) SetCaptured(world, false);
       if (key == KeyCode::F11 || key == KeyCode::F12) break;
+      if (down) input.KeyPressed(key);  // a settings screen binding a key reads this one
       const KeyCode gameKey = down ? (translateKey ? translateKey(key) : key) : KeyCode::None;
       SendKey(world, scancode, gameKey, down);
       break;

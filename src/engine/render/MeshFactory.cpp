@@ -9,8 +9,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-void AddQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c,
-             std::uint32_t d) {
+void AddQuad(MeshData& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
 }
 
@@ -103,6 +102,16 @@ MeshData MeshFactory::Make(MeshKind kind) {
     case MeshKind::RoundedBox: return RoundedBox();
   }
   return Cube();
+}
+
+MeshData MeshFactory::MakeCoarse(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::Sphere: return Sphere(5, 8);
+    case MeshKind::Capsule: return Capsule(2, 8);
+    case MeshKind::Cylinder: return Cylinder(8);
+    case MeshKind::RoundedBox: return RoundedBox(0.2f, 1);
+    default: return Make(kind);
+  }
 }
 
 MeshData MeshFactory::Cube() { return BoxGrid(1); }

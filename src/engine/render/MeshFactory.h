@@ -12,9 +12,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine {
 
@@ -35,6 +34,8 @@ struct MeshData {
 class MeshFactory {
  public:
   static MeshData Make(MeshKind kind);
+  // The same shape with far fewer triangles, for shapes that cover only a few pixels.
+  static MeshData MakeCoarse(MeshKind kind);
 
   static MeshData Cube();
   static MeshData Sphere(int rings = 10, int segments = 16);

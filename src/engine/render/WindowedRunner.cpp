@@ -122,8 +122,10 @@ class WindowedRunner::Driven final : public WindowedRunner::DrivenFrames {
   }
 
   void SetScreenSize() {
-    UiSystem::Of(world_).SetScreenSize({static_cast<float>(session_.window.width()),
-                                        static_cast<float>(session_.window.height())});
+    UiSystem& ui = UiSystem::Of(world_);
+    ui.SetScreenSize({static_cast<float>(session_.window.width()),
+                      static_cast<float>(session_.window.height())});
+    ui.SetUiScale(session_.applied.uiScale);
   }
 
   WindowedRunner& runner_;
@@ -238,6 +240,7 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
     const int width = session.window.width();
     const int height = session.window.height();
     ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
+    ui.SetUiScale(session.applied.uiScale);
     const InputPump::Requests requests = session.pump->Pump(world, session.applied, realDelta);
     if (requests.quit || (quitRequested && quitRequested())) break;
     if (requests.toggleFullscreen) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -20,7 +21,12 @@ float Canvas::scaleFactor() const {
   const float logWidth = std::log2(screen.x / referenceResolution.x);
   const float logHeight = std::log2(screen.y / referenceResolution.y);
   const float match = Clamp01(matchWidthOrHeight);
-  return std::exp2(logWidth + (logHeight - logWidth) * match);
+  const float fitted = std::exp2(logWidth + (logHeight - logWidth) * match);
+  const float uiScale = ui != nullptr ? ui->uiScale() : 1.0f;
+  if (uiScale <= 1.0f) return fitted * uiScale;
+  // Growing stops where the canvas would get smaller than the layouts are made for.
+  const float largest = std::min(screen.x / kSmallestGrownSize.x, screen.y / kSmallestGrownSize.y);
+  return std::min(fitted * uiScale, std::max(fitted, largest));
 }
 
 Rect Canvas::rootRect() const {

@@ -52,6 +52,9 @@ class UiSystem : public WorldSystem {
   // The window in pixels (headless: the reference 1920 x 1080).
   Vector2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vector2 size) { screenSize_ = size; }
+  // The player's UI scale (1 = as designed) over every screen-space canvas's own scale.
+  float uiScale() const { return uiScale_; }
+  void SetUiScale(float scale) { uiScale_ = scale > 0.0f ? scale : 1.0f; }
   // The camera world-space canvases are seen through (OpenGL conventions: the camera looks
   // down its -z). Without one, world-space canvases are drawn but never hit.
   void SetWorldCamera(const glm::mat4& view, const glm::mat4& projection);
@@ -149,6 +152,7 @@ class UiSystem : public WorldSystem {
   bool ProjectToScreen(const Canvas& canvas, Vector2 canvasPoint, Vector2& screenPoint) const;
 
   World* world_;
+  float uiScale_ = 1.0f;
   Vector2 screenSize_{1920.0f, 1080.0f};
   bool hasCamera_ = false;
   glm::mat4 view_{1.0f};

@@ -11,6 +11,7 @@
 #include "interaction/InventoryButton_PointerDown.h"
 #include "interaction/PutInInventoryButton_PointerDown.h"
 #include "scenes/LoadingPanel.h"
+#include "scenes/SettingsScreen.h"
 #include "scenes/UiBuilder.h"
 #include "shell/LoadingManager.h"
 
@@ -177,11 +178,9 @@ void BuildPauseMenu(GameManager& gm, GameObject& menu) {
   UiBuilder::OnClick(RowButton(selection, "Cat", "Cat", 1, 3), gm, &GameManager::Cat_Gameplay);
   UiBuilder::OnClick(RowButton(selection, "Back", "Back", 2, 3, UiStyle::kQuiet), gm,
                      &GameManager::SelectionPanelBack_Btn);
-  Transform& settings =
-      panel("SettingsPanel", "Settings", "Sound and controls are set in the main menu's settings.",
-            &GameManager::Settings_Panel);
-  UiBuilder::OnClick(RowButton(settings, "Back", "Back", 0, 1, UiStyle::kQuiet), gm,
-                     &GameManager::SettingsBack_Btn);
+  GameObject& settings = SettingsScreen::Build(root, "SettingsPanel", gm.BtnClick_Sound);
+  gm.Settings_Panel = settings;
+  UiBuilder::OnClick(UiBuilder::ButtonAt(settings, "Back"), gm, &GameManager::SettingsBack_Btn);
   Transform& rate =
       panel("RateUsPanel", "Enjoying the shelter?",
             "A rating helps other animal lovers find the game.", &GameManager::RateUs_Panel);

@@ -151,7 +151,13 @@ TEST_F(ControlsTest, LookAreaGivesEachFramesDragAndButtonsAboveItWin) {
   input.TouchMove(3, {1031, 480});  // tiny moves count: no drag threshold
   Step();
   EXPECT_FLOAT_EQ(Input::GetAxis("Look X"), 0.1f);
-  input.TouchUp(3, {1031, 480});
+  input.touchLookScale = {2.0f, -0.5f};  // the player's sensitivity, vertical look inverted
+  input.TouchMove(3, {1041, 500});
+  Step();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Look X"), 2.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Look Y"), -1.0f);
+  input.touchLookScale = {1.0f, 1.0f};
+  input.TouchUp(3, {1041, 500});
   Step();
 
   input.TouchDown(4, {1700, 200});  // on the button

@@ -183,6 +183,58 @@ TEST_F(InputSystemTest, KeysAndButtonsAreDownForOneFrameAndUpTheNext) {
   EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Cancelled);
 }
 
+// A settings screen capturing a key reads the key as pressed on the device, not the key the
+// bindings turned it into; it is there for the one frame it went down in.
+TEST_F(InputSystemTest, LastPressedKeyIsTheDeviceKeyOfThisFrame) {
+  const struct {
+    const char* what;
+    std::function<void(InputSystem&)> events;
+    KeyCode expected;
+  } cases[] = {
+      {"nothing pressed", [](InputSystem&) {}, KeyCode::None},
+      {"a plain key down", [](InputSystem& in) { in.KeyDown(KeyCode::G); }, KeyCode::G},
+      {"the device key wins over the bound game key",
+       [](InputSystem& in) {
+         in.KeyPressed(KeyCode::R);
+         in.KeyDown(KeyCode::E);
+       },
+       KeyCode::R},
+      {"a swallowed key still counts", [](InputSystem& in) { in.KeyPressed(KeyCode::E); },
+       KeyCode::E},
+      {"the later of two",
+       [](InputSystem& in) {
+         in.KeyPressed(KeyCode::A);
+         in.KeyPressed(KeyCode::B);
+       },
+       KeyCode::B},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.events(input);
+    Step();
+    EXPECT_EQ(engine::Input::system().lastPressedKey(), c.expected);
+    input.ReleaseAll();
+    Step(2);
+    EXPECT_EQ(input.lastPressedKey(), KeyCode::None) << "gone the frame after";
+  }
+}
+
+TEST_F(InputSystemTest, PromptsFollowTheLastDeviceUsed) {
+  EXPECT_FALSE(input.lastInputWasTouch());
+  input.MouseMove(kA);
+  input.MouseButtonDown(0);  // the mouse acting as a touch is not a touch screen
+  Step();
+  EXPECT_FALSE(input.lastInputWasTouch());
+  input.MouseButtonUp(0);
+  input.TouchDown(5, kB);
+  Step();
+  EXPECT_TRUE(input.lastInputWasTouch());
+  input.TouchUp(5, kB);
+  input.KeyDown(KeyCode::W);
+  Step();
+  EXPECT_FALSE(input.lastInputWasTouch());
+}
+
 TEST_F(InputSystemTest, KeysAndMouseMotionDriveTheAxes) {
   const struct {
     std::vector<KeyCode> keys;

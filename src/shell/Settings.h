@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/KeyBindings.h"
+#include "shell/KeyBindings.h"
 
 namespace platform {
 class PrefStore;
@@ -46,7 +46,7 @@ struct Settings {
   int fieldOfView = 60;  // degrees, vertical
   bool fullscreen = false;
   bool vsync = true;
-  int frameCap = 0;  // frames per second; 0 = uncapped
+  int frameCap = 0;   // frames per second; 0 = uncapped
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;

@@ -1,4 +1,4 @@
-#include "app/KeyBindings.h"
+#include "shell/KeyBindings.h"
 
 #include <utility>
 
@@ -13,13 +13,20 @@ struct KeyNameEntry {
 };
 
 constexpr KeyNameEntry kSpecialNames[] = {
-    {KeyCode::Space, "Space"},          {KeyCode::Return, "Enter"},
-    {KeyCode::Escape, "Esc"},           {KeyCode::Tab, "Tab"},
-    {KeyCode::Backspace, "Backspace"},  {KeyCode::LeftShift, "Left Shift"},
-    {KeyCode::RightShift, "Right Shift"}, {KeyCode::LeftControl, "Left Ctrl"},
-    {KeyCode::RightControl, "Right Ctrl"}, {KeyCode::LeftAlt, "Left Alt"},
-    {KeyCode::RightAlt, "Right Alt"},   {KeyCode::UpArrow, "Up"},
-    {KeyCode::DownArrow, "Down"},       {KeyCode::LeftArrow, "Left"},
+    {KeyCode::Space, "Space"},
+    {KeyCode::Return, "Enter"},
+    {KeyCode::Escape, "Esc"},
+    {KeyCode::Tab, "Tab"},
+    {KeyCode::Backspace, "Backspace"},
+    {KeyCode::LeftShift, "Left Shift"},
+    {KeyCode::RightShift, "Right Shift"},
+    {KeyCode::LeftControl, "Left Ctrl"},
+    {KeyCode::RightControl, "Right Ctrl"},
+    {KeyCode::LeftAlt, "Left Alt"},
+    {KeyCode::RightAlt, "Right Alt"},
+    {KeyCode::UpArrow, "Up"},
+    {KeyCode::DownArrow, "Down"},
+    {KeyCode::LeftArrow, "Left"},
     {KeyCode::RightArrow, "Right"},
 };
 
@@ -61,6 +68,23 @@ std::string_view KeyBindings::ActionName(InputAction action) {
     case InputAction::MoveRight: return "MoveRight";
     case InputAction::Interact: return "Interact";
     case InputAction::PutInInventory: return "PutInInventory";
+    case InputAction::Menu: return "Menu";
+    case InputAction::Close: return "Close";
+    case InputAction::Jump: return "Jump";
+    case InputAction::Crouch: return "Crouch";
+    case InputAction::Run: return "Run";
+  }
+  return "";
+}
+
+std::string KeyBindings::ActionLabel(InputAction action) {
+  switch (action) {
+    case InputAction::MoveForward: return "Move forward";
+    case InputAction::MoveBack: return "Move back";
+    case InputAction::MoveLeft: return "Move left";
+    case InputAction::MoveRight: return "Move right";
+    case InputAction::Interact: return "Interact";
+    case InputAction::PutInInventory: return "Put in inventory";
     case InputAction::Menu: return "Menu";
     case InputAction::Close: return "Close";
     case InputAction::Jump: return "Jump";
@@ -149,8 +173,8 @@ std::string KeyBindings::Format(InputAction action) const {
 bool KeyBindings::Parse(InputAction action, std::string_view text) {
   const std::size_t comma = text.find(',');
   const auto first = ParseKey(text.substr(0, comma));
-  const auto second =
-      comma == std::string_view::npos ? std::optional(KeyCode::None) : ParseKey(text.substr(comma + 1));
+  const auto second = comma == std::string_view::npos ? std::optional(KeyCode::None)
+                                                      : ParseKey(text.substr(comma + 1));
   if (!first || !second || (*first == *second && *first != KeyCode::None)) return false;
   const Keys previous = keys_[Index(action)];
   keys_[Index(action)] = {KeyCode::None, KeyCode::None};

@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
-#include "app/KeyBindings.h"
-#include "app/Settings.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
+#include "shell/KeyBindings.h"
+#include "shell/Settings.h"
 
 namespace {
 
@@ -105,7 +105,8 @@ TEST(SettingsTest, StoredKeySwapLoadsAndBrokenKeysFallBackToDefaults) {
   EXPECT_EQ(loaded.keys.keys(InputAction::Interact)[0], KeyCode::F);
   EXPECT_EQ(loaded.keys.keys(InputAction::PutInInventory)[0], KeyCode::E);
   EXPECT_EQ(loaded.keys.keys(InputAction::PutInInventory)[1], KeyCode::G);
-  EXPECT_EQ(loaded.keys.keys(InputAction::MoveForward), KeyBindings::Defaults(InputAction::MoveForward));
+  EXPECT_EQ(loaded.keys.keys(InputAction::MoveForward),
+            KeyBindings::Defaults(InputAction::MoveForward));
 
   for (const char* broken : {"Nope,", "W,", "E,E"}) {
     platform::LogCapture logs;
@@ -142,12 +143,11 @@ TEST(KeyBindingsTest, TranslateSendsTheGameKeyOfTheBoundAction) {
     KeyCode game;
   };
   const Case cases[] = {
-      {KeyCode::R, KeyCode::E},              // rebound interact reaches the game as E
-      {KeyCode::E, KeyCode::None},           // the old interact key is held back
-      {KeyCode::UpArrow, KeyCode::W},        // an alternative key plays its action
-      {KeyCode::Backspace, KeyCode::Q},
-      {KeyCode::RightShift, KeyCode::LeftShift},
-      {KeyCode::Escape, KeyCode::Escape},    // keys no action uses pass through
+      {KeyCode::R, KeyCode::E},        // rebound interact reaches the game as E
+      {KeyCode::E, KeyCode::None},     // the old interact key is held back
+      {KeyCode::UpArrow, KeyCode::W},  // an alternative key plays its action
+      {KeyCode::Backspace, KeyCode::Q},   {KeyCode::RightShift, KeyCode::LeftShift},
+      {KeyCode::Escape, KeyCode::Escape},  // keys no action uses pass through
       {KeyCode::Alpha3, KeyCode::Alpha3},
   };
   for (const Case& c : cases) {

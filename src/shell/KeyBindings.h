@@ -45,7 +45,8 @@ class KeyBindings {
   // The key the game reads this action under: its first default key.
   static engine::KeyCode GameKey(InputAction action) { return Defaults(action)[0]; }
   static std::string_view ActionName(InputAction action);  // "Interact"; also the prefs key part
-  static std::string_view KeyName(engine::KeyCode key);     // "E", "Left Shift"; "" for None
+  static std::string ActionLabel(InputAction action);      // "Put in inventory", for players
+  static std::string_view KeyName(engine::KeyCode key);    // "E", "Left Shift"; "" for None
   static std::optional<engine::KeyCode> ParseKey(std::string_view name);
 
   const Keys& keys(InputAction action) const { return keys_[Index(action)]; }

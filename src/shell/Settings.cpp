@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "shell/Settings.h"
 
 #include <algorithm>
 
@@ -30,12 +30,9 @@ constexpr IntField kIntFields[] = {
     {"uiScale", &Settings::uiScale},
 };
 constexpr BoolField kBoolFields[] = {
-    {"invertX", &Settings::invertX},
-    {"invertY", &Settings::invertY},
-    {"fullscreen", &Settings::fullscreen},
-    {"vsync", &Settings::vsync},
-    {"showFps", &Settings::showFps},
-    {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
+    {"invertX", &Settings::invertX},       {"invertY", &Settings::invertY},
+    {"fullscreen", &Settings::fullscreen}, {"vsync", &Settings::vsync},
+    {"showFps", &Settings::showFps},       {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
 };
 
 std::string BindingKey(InputAction action) {
@@ -54,8 +51,8 @@ KeyBindings LoadBindings(const platform::PrefStore& prefs) {
   for (int a = 0; a < kInputActionCount; ++a) {
     const auto action = static_cast<InputAction>(a);
     const std::string key = BindingKey(action);
-    const std::string text = prefs.HasKey(key) ? prefs.GetString(key)
-                                               : KeyBindings().Format(action);
+    const std::string text =
+        prefs.HasKey(key) ? prefs.GetString(key) : KeyBindings().Format(action);
     if (!bindings.Parse(action, text)) {
       platform::Log::Warning("settings: stored keys '" + text + "' for " +
                              std::string(KeyBindings::ActionName(action)) +
