@@ -3,8 +3,6 @@
 #include <atomic>
 #include <utility>
 
-#include "platform/PrefTable.h"
-
 namespace platform {
 
 std::uint64_t PrefStore::NextSerial() {
@@ -18,17 +16,16 @@ void PrefIntReader::SetKey(std::string key) {
   entry_ = nullptr;
 }
 
-int PrefIntReader::Read(const PrefStore& store) {
-  if (entry_ == nullptr || storeSerial_ != store.serial()) {
-    const std::size_t keys = store.KeyCount();
-    if (keys == PrefStore::kEntriesNotShared) return store.GetInt(key_);
-    if (storeSerial_ != store.serial() || keys != keysWhenAbsent_) {
-      storeSerial_ = store.serial();
-      keysWhenAbsent_ = keys;
-      entry_ = store.Entry(key_);
-    }
-    if (entry_ == nullptr) return 0;
+// No entry cached for this store: look the key up, unless it was absent and no key came since.
+int PrefIntReader::Look(const PrefStore& store) {
+  const std::size_t keys = store.KeyCount();
+  if (keys == PrefStore::kEntriesNotShared) return store.GetInt(key_);
+  if (storeSerial_ != store.serial() || keys != keysWhenAbsent_) {
+    storeSerial_ = store.serial();
+    keysWhenAbsent_ = keys;
+    entry_ = store.Entry(key_);
   }
+  if (entry_ == nullptr) return 0;
   return entry_->kind == PrefKind::Int ? entry_->intValue : 0;
 }
 

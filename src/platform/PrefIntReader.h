@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/PrefStore.h"
+#include "platform/PrefTable.h"
 
 namespace platform {
 
@@ -27,9 +28,16 @@ class PrefIntReader {
   void SetKey(std::string key);
 
   // What store.GetInt(key()) returns.
-  int Read(const PrefStore& store);
+  int Read(const PrefStore& store) {
+    if (entry_ != nullptr && storeSerial_ == store.serial()) {
+      return entry_->kind == PrefKind::Int ? entry_->intValue : 0;
+    }
+    return Look(store);
+  }
 
  private:
+  int Look(const PrefStore& store);
+
   std::string key_;
   std::uint64_t storeSerial_ = 0;  // 0: nothing cached
   const PrefValue* entry_ = nullptr;

@@ -22,6 +22,7 @@ class RecordingAudioOutput : public NullAudioOutput {
         maxSamples_(static_cast<std::size_t>(maxSeconds * sampleRate) * 2) {}
 
   void Write(std::span<const float> frames) override;
+  bool wantsSamples() const override { return true; }
   void Started(const PlayReport& report) override { plays_.push_back(report); }
 
   const std::vector<PlayReport>& plays() const { return plays_; }
