@@ -4,14 +4,20 @@
 // 5 us with the animal walking (its arrival checks and log line, the navigation crowd, its body).
 //
 // - Needs/N: N occupied cage places, built as the scene builds the dog block's (stats panel
-//   shown), no animal walking.
+//   shown), no animal walking. The new wing is switched off and on in turns of 120 frames:
+//   `needs_ns` = (mean frame with it on - with it off) / N is what the occupied places' needs
+//   cost, measured in the same minute, so a busy machine's drift does not swamp the microsecond
+//   of ten places; `per_animal_ns` = (mean frame with it on - the frame before it was built) / N
+//   adds what the places cost merely by being there (switched-off components stay in the
+//   engine's call lists).
 // - Walking/N: the same places, and N dogs that keep walking: whoever stands idle is sent to the
 //   first dog cage place's food bowl (the game sends every animal to that place's bowls), eats,
 //   walks back to the resting spot and is sent again. The bowl and the resting spot are moved out
-//   onto the road, where there is room for ten thousand dogs.
+//   onto the road, which the benchmark makes walkable (the game's mesh ends at the gate), so there
+//   is room for ten thousand dogs. `per_animal_ns` = (mean frame - the frame before the places and
+//   dogs came) / N.
 //
-// `per_animal_ns` is (the mean frame - the same scene's frame before the places came) / N;
-// scripts/plot-scaling draws it into docs/scaling.png.
+// scripts/plot-scaling runs this and draws docs/images/scaling.png.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,6 +31,8 @@
 #include "animals/DogCageHandler.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshModifier.h"
+#include "engine/nav/NavMeshSystem.h"
 #include "flow/GameManager.h"
 #include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/ShelterProps.h"
@@ -78,11 +86,17 @@ struct GrownShelter {
           }
           return root;
         }};
-    engine::Instantiate(wing);
+    wingRoot = &engine::Instantiate(wing);
   }
 
   // Dogs on a grid over the open floor; the first place's bowl and resting spot at its ends.
   void AddWalkingDogs(int count) {
+    for (const char* ground : {"Shelter/Floors/Road", "Shelter/Floors/Verge"}) {
+      world().Find(ground)->AddComponent<engine::NavMeshModifier>(engine::NavMeshArea::Walkable);
+    }
+    if (!world().GetOrAddSystem<engine::NavMeshSystem>().Rebuild()) {
+      throw std::runtime_error("no navigation mesh over the road");
+    }
     AnimalStatsHandler& first = FirstPlace();
     first.FoodPosition->SetPosition({kOpenWest + 4.0f, kFloor, 62.0f});
     first.RestPosition->SetPosition({kOpenEast - 4.0f, kFloor, 62.0f});
@@ -130,6 +144,7 @@ struct GrownShelter {
 
   bench::RoutePlay route;
   double baseline = 0.0;
+  engine::GameObject* wingRoot = nullptr;
   std::vector<engine::Ref<Animal_Physics>> dogs;
 };
 
@@ -142,18 +157,37 @@ void Report(benchmark::State& state, const GrownShelter& shelter, double seconds
 }
 
 void BM_Needs(benchmark::State& state) {
-  GrownShelter shelter(static_cast<int>(state.range(0)), false);
-  double seconds = 0.0;
-  long frames = 0;
+  const int count = static_cast<int>(state.range(0));
+  GrownShelter shelter(count, false);
+  constexpr int kTurn = 120;
+  const auto turn = [&shelter](bool wingOn) {
+    shelter.wingRoot->SetActive(wingOn);
+    for (int i = 0; i < 5; ++i) shelter.world().Step(kFrame);  // past the switch's own frame
+    return MeanFrameSeconds(shelter.world(), kTurn);
+  };
+  double with = 0.0, without = 0.0;
+  long turns = 0;
   for (auto _ : state) {
-    const auto started = std::chrono::steady_clock::now();
-    shelter.world().Step(kFrame);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    ++frames;
+    const double on = turn(true);
+    without += turn(false);
+    with += on;
+    ++turns;
+    state.SetIterationTime(on);
   }
-  Report(state, shelter, seconds, frames);
+  shelter.wingRoot->SetActive(true);
+  const double on = with / double(turns), off = without / double(turns);
+  state.counters["frame_us"] = on * 1e6;
+  state.counters["wing_off_us"] = off * 1e6;
+  state.counters["baseline_us"] = shelter.baseline * 1e6;
+  state.counters["needs_ns"] = (on - off) / double(count) * 1e9;
+  state.counters["per_animal_ns"] = (on - shelter.baseline) / double(count) * 1e9;
 }
-BENCHMARK(BM_Needs)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Needs)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Walking(benchmark::State& state) {
   GrownShelter shelter(static_cast<int>(state.range(0)), true);
