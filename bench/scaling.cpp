@@ -208,7 +208,11 @@ void BM_Walking(benchmark::State& state) {
   Report(state, shelter, seconds, frames);
   state.counters["walking_share"] = double(walking) / (double(frames) * double(state.range(0)));
 }
-BENCHMARK(BM_Walking)->RangeMultiplier(10)->Range(10, 10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Walking)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->MinTime(3.0)  // several frames of ten thousand dogs, each sent again now and then
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -56,6 +56,10 @@ void AmbulanceDrive::DeActiveAmbulance() {
   PlayerControl->SetActive(true);
   PlayerCamera->SetActive(true);
   RovaDefaultHUD->SetActive(true);
+  // The kit's managers come back too, as when stepping out at a zone: with the input manager
+  // hidden the player could not use anything again, not even the ambulance's door.
+  RovaSaveLoadManager->SetActive(true);
+  RovaInputManager->SetActive(true);
 }
 
 }  // namespace shelter

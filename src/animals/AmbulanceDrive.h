@@ -5,8 +5,9 @@
 // the player gets in (ActiveAmbulance) or out away from a zone (DeActiveAmbulance).
 // Depends on: engine vehicle (CarController on Ambulance), physics (its Rigidbody), the kit's
 // created objects (KitObjectNames), the stored level.
-// Never: moves the player; getting out here leaves the player where it was hidden, and keeps
-// the kit's save-and-load and input managers hidden and the body as it is.
+// Never: moves the player; getting out here leaves the player where it was hidden and the
+// body as it is, and shows the kit's save-and-load and input managers again (left hidden,
+// the player could never interact again).
 // Design decision: the kit's objects are found once, when this component is created, so the
 // kit (RovaCore) must come before the ambulance in the scene; the cost of the wrong order is
 // empty fields, and every switch of them stops with one error line.

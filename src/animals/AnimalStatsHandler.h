@@ -100,6 +100,9 @@ class AnimalStatsHandler : public Component {
   void UpdateAllStats();
   void Complete();
 
+  // Whether the place's stored record says an animal lives here.
+  bool HoldsAnimal();
+
   // The band colour a bar shows for `value`, and the mood picture name for a mood.
   Color BandColor(int value) const;
   static std::string MoodPicture(int mood);
@@ -117,7 +120,6 @@ class AnimalStatsHandler : public Component {
   };
 
   Keys& keys();
-  bool HoldsAnimal();
   void ReadStoredNeeds();
   void DrawAll();
   void DrawBar(Image& fill, int value);

@@ -1,7 +1,10 @@
 #include "platform/SqlitePrefStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -45,11 +48,13 @@ bool IsCorruption(int code) {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// An absent or empty file becomes a fresh database; anything else must start like one.
+// Every file the store makes starts with the header (a fresh one is made whole before it gets
+// its name), so an empty file is damage too: a file system that lost its contents in a crash.
 bool HasDatabaseHeader(const std::string& path) {
   std::error_code ec;
   const auto size = fs::file_size(path, ec);
-  if (ec || size == 0) return true;  // absent, or unreadable: the open reports it
+  if (ec) return true;  // unreadable: the open reports it
+  if (size == 0) return false;
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) return true;  // unreadable is not the same as foreign
   char header[16] = {};
@@ -89,6 +94,80 @@ bool StepOnce(sqlite3* db, sqlite3_stmt* statement, std::string* error = nullptr
   if (rc != SQLITE_DONE && error != nullptr) *error = sqlite3_errmsg(db);
   sqlite3_reset(statement);
   return rc == SQLITE_DONE;
+}
+
+bool NonEmptyFile(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  return !ec && size > 0;
+}
+
+// Journals whose database file is gone: SQLite would replay them into a fresh file.
+bool HasOrphanJournal(const std::string& path) {
+  return NonEmptyFile(path + "-wal") || NonEmptyFile(path + "-journal");
+}
+
+// Empty unless the folder exists and refuses new files; then why ("Permission denied",
+// "Read-only file system"). Run as root, a 0500 folder is writable: modes do not stop root.
+std::string WhyNotWritable(const fs::path& folder) {
+  const std::string name = folder.empty() ? std::string(".") : folder.string();
+  std::error_code ec;
+  if (!fs::is_directory(name, ec) || access(name.c_str(), W_OK | X_OK) == 0) return {};
+  return std::strerror(errno);
+}
+
+// Makes a rename in the folder durable: without it a power cut may bring back the old name.
+void SyncFolder(const fs::path& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// A URI names the file for SQLite's immutable mode; only these characters need escaping.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+// Reads every row of the table into table; rows of an unknown kind or out of range are
+// counted in skipped. Returns SQLITE_DONE when all rows were read.
+int ReadRows(sqlite3* db, PrefTable& table, int& skipped) {
+  sqlite3_stmt* select = nullptr;
+  int rc = sqlite3_prepare_v2(db, kSelectAll, -1, &select, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    const int keyBytes = sqlite3_column_bytes(select, 0);
+    const sqlite3_int64 kind = sqlite3_column_int64(select, 1);
+    const sqlite3_int64 number = sqlite3_column_int64(select, 2);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 3));
+    const int textBytes = sqlite3_column_bytes(select, 3);
+    PrefValue value;
+    if (kind == static_cast<int>(PrefKind::Int) && number >= INT_MIN && number <= INT_MAX) {
+      value.intValue = static_cast<int>(number);
+    } else if (kind == static_cast<int>(PrefKind::String)) {
+      value.kind = PrefKind::String;
+      if (text != nullptr) value.text.assign(text, static_cast<std::size_t>(textBytes));
+    } else {
+      ++skipped;
+      continue;
+    }
+    table.Put(std::string(key != nullptr ? key : "", static_cast<std::size_t>(keyBytes)),
+              std::move(value));
+  }
+  sqlite3_finalize(select);
+  return rc;
 }
 
 }  // namespace
@@ -174,27 +253,133 @@ void SqlitePrefStore::Flush() {
 void SqlitePrefStore::Open() {
   std::error_code ec;
   const fs::path folder = fs::path(path_).parent_path();
-  if (!folder.empty()) fs::create_directories(folder, ec);  // a failure shows in the open
+  if (!folder.empty()) fs::create_directories(folder, ec);
 
   std::string reason;
-  OpenResult result = TryOpen(reason);
+  OpenResult result = OpenOrCreate(reason);
   if (result == OpenResult::NotUsable) {
     std::string moveError;
     asidePath_ = MoveAside(moveError);
     if (asidePath_.empty()) {
       Log::Errorf(
           "prefs: {} is not a usable prefs database ({}) and could not be moved aside "
-          "({}); progress will not be saved this run",
+          "({}); running with the prefs in memory, progress will not be saved this run",
           path_, reason, moveError);
       return;
     }
     Log::Errorf("prefs: {} is not a usable prefs database ({}); moved it to {}, starting fresh",
                 path_, reason, asidePath_);
-    result = TryOpen(reason);
+    result = OpenOrCreate(reason);
   }
-  if (result != OpenResult::Ok) {
-    Log::Errorf("prefs: cannot open {}: {}; progress will not be saved this run", path_, reason);
+  if (result == OpenResult::Ok) return;
+
+  // A folder the game may not write in (a read-only mount, a locked-down home) is the player's
+  // choice or their system's: the saved progress is still worth showing, just not changing.
+  if (const std::string why = WhyNotWritable(folder); !why.empty()) {
+    const int loaded = LoadReadOnly();
+    Log::Errorf(
+        "prefs: cannot open {}: its folder {} is not writable ({}); running with {} in memory, "
+        "progress will not be saved this run",
+        path_, folder.string(), why,
+        loaded >= 0 ? fmt::format("the saved prefs (entries read: {})", loaded) : "fresh prefs");
+    return;
   }
+  if (ec) reason = fmt::format("its folder cannot be made ({})", ec.message());
+  Log::Errorf(
+      "prefs: cannot open {}: {}; running with the prefs in memory, progress will not be saved "
+      "this run",
+      path_, reason);
+}
+
+SqlitePrefStore::OpenResult SqlitePrefStore::OpenOrCreate(std::string& reason) {
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) {
+    if (HasOrphanJournal(path_)) {
+      // Someone removed the file and left its journal: it is kept, but away from the new file.
+      std::string moveError;
+      asidePath_ = MoveAside(moveError);
+      if (asidePath_.empty()) {
+        reason = "its journal is there without it and could not be moved aside: " + moveError;
+        return OpenResult::Unavailable;
+      }
+      Log::Errorf(
+          "prefs: {} is missing but its journal is there; moved the journal to {}-*, "
+          "starting fresh",
+          path_, asidePath_);
+    }
+    const OpenResult created = CreateFresh(reason);
+    if (created != OpenResult::Ok) return created;
+  }
+  return TryOpen(reason);
+}
+
+// Builds an empty prefs database under a scratch name and renames it into place, so a kill
+// at any point leaves either no file or a whole one.
+SqlitePrefStore::OpenResult SqlitePrefStore::CreateFresh(std::string& reason) const {
+  const std::string scratch = path_ + ".new";
+  const auto removeScratch = [&scratch] {
+    std::error_code ec;  // a scratch file of an earlier run killed while making it: never used
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(scratch + suffix, ec);
+  };
+  removeScratch();
+
+  sqlite3* db = nullptr;
+  int rc =
+      sqlite3_open_v2(scratch.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const std::string setVersion = "PRAGMA user_version=" + std::to_string(kSchemaVersion);
+  if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA journal_mode=WAL");
+  if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=FULL");
+  if (rc == SQLITE_OK) rc = Exec(db, kCreateTable);
+  if (rc == SQLITE_OK) rc = Exec(db, setVersion.c_str());
+  if (rc != SQLITE_OK) reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  // Closing the only connection folds the journal into the file, syncs it and removes it.
+  if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
+    rc = SQLITE_ERROR;
+    reason = "the new file could not be closed";
+  }
+  std::error_code ec;
+  if (rc == SQLITE_OK) {
+    fs::rename(scratch, path_, ec);
+    if (ec) reason = ec.message();
+  }
+  if (rc != SQLITE_OK || ec) {
+    removeScratch();
+    return OpenResult::Unavailable;
+  }
+  SyncFolder(fs::path(path_).parent_path());
+  return OpenResult::Ok;
+}
+
+// Immutable mode reads the file without the -shm that a read-only folder cannot hold. Only a
+// file closed cleanly is read: with a journal beside it the file alone may be half-updated.
+// Returns the number of entries read, or -1 when nothing could be.
+int SqlitePrefStore::LoadReadOnly() {
+  if (!NonEmptyFile(path_) || NonEmptyFile(path_ + "-wal") || !HasDatabaseHeader(path_)) {
+    return -1;
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2((FileUri(path_) + "?immutable=1").c_str(), &db,
+                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  std::string check;
+  if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA quick_check", &check);
+  PrefTable table;
+  int skipped = 0;
+  if (rc == SQLITE_OK && check == "ok") rc = ReadRows(db, table, skipped);
+  sqlite3_close(db);
+  if (rc != SQLITE_DONE) return -1;
+  table_ = std::move(table);
+  return static_cast<int>(table_.size());
+}
+
+std::string SqlitePrefStore::IntegrityCheck(const std::string& path) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  std::string result;
+  if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA integrity_check", &result);
+  if (rc != SQLITE_OK) result = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  sqlite3_close(db);
+  return result;
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
@@ -265,38 +450,14 @@ SqlitePrefStore::OpenResult SqlitePrefStore::LoadEntries(std::string& reason) {
                                                            : OpenResult::Unavailable;
   }
 
-  sqlite3_stmt* select = nullptr;
-  rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
-  if (rc != SQLITE_OK) {  // a table of that name with other columns: not our file
-    reason = sqlite3_errmsg(db_);
-    return OpenResult::NotUsable;
-  }
   int skipped = 0;
-  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    const int keyBytes = sqlite3_column_bytes(select, 0);
-    const sqlite3_int64 kind = sqlite3_column_int64(select, 1);
-    const sqlite3_int64 number = sqlite3_column_int64(select, 2);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 3));
-    const int textBytes = sqlite3_column_bytes(select, 3);
-    PrefValue value;
-    if (kind == static_cast<int>(PrefKind::Int) && number >= INT_MIN && number <= INT_MAX) {
-      value.intValue = static_cast<int>(number);
-    } else if (kind == static_cast<int>(PrefKind::String)) {
-      value.kind = PrefKind::String;
-      if (text != nullptr) value.text.assign(text, static_cast<std::size_t>(textBytes));
-    } else {
-      ++skipped;
-      continue;
-    }
-    table_.Put(std::string(key != nullptr ? key : "", static_cast<std::size_t>(keyBytes)),
-               std::move(value));
-  }
-  sqlite3_finalize(select);
+  rc = ReadRows(db_, table_, skipped);
   if (rc != SQLITE_DONE) {
     reason = sqlite3_errmsg(db_);
     table_ = PrefTable();
-    return IsCorruption(rc) ? OpenResult::NotUsable : OpenResult::Unavailable;
+    // A prepare error is a table of that name with other columns: not our file.
+    return IsCorruption(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenResult::NotUsable
+                                                           : OpenResult::Unavailable;
   }
   if (skipped > 0) {
     Log::Warningf("prefs: {} ignored {} entries of unknown kind or out of range", path_, skipped);
@@ -327,7 +488,7 @@ std::string SqlitePrefStore::MoveAside(std::string& error) const {
   std::string aside = base;
   std::error_code ec;
   for (int n = 1; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
-  fs::rename(path_, aside, ec);
+  if (fs::exists(path_, ec)) fs::rename(path_, aside, ec);  // absent: only journals are left
   if (ec) {
     error = ec.message();
     return {};

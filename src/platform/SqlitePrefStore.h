@@ -4,8 +4,10 @@
 // and a writer thread that commits each frame's changed entries in one transaction.
 // Depends on: PrefTable, SQLite, Log.
 // Never: touches the disk on the main thread after opening, builds SQL from keys or values
-// (all bound parameters), or deletes a file: a file that is not a usable prefs database is
-// renamed aside (<path>.corrupt-<time>, its -wal and -shm with it) and the store starts fresh.
+// (all bound parameters), or deletes a file it did not make: a file that is not a usable prefs
+// database is renamed aside (<path>.corrupt-<time>, its -wal and -shm with it) and the store
+// starts fresh. A fresh file is made whole under <path>.new and renamed into place, so the
+// game never leaves an empty or half-made prefs file of its own; an empty one is damage.
 // Design decision: reads and writes go to memory on the main thread; EndFrame swaps the
 // frame's batch to the writer under one short lock, so a frame never waits on the disk and a
 // crash loses at most the frames not yet committed (the last one, in practice). Cost: a write
@@ -33,7 +35,8 @@ class SqlitePrefStore final : public PrefStore {
  public:
   // Opens (or creates, with its folder) the database at path and loads every entry. A file
   // that cannot be used is logged and moved aside; if even a fresh file cannot be opened the
-  // store still works for this run, in memory only (persistent() is false).
+  // store still works for this run, in memory only (persistent() is false). In a folder that
+  // is not writable, a cleanly closed file there is still read, so the saved progress shows.
   explicit SqlitePrefStore(std::string path);
   // Ends the current frame, waits until everything is committed and stops the writer.
   ~SqlitePrefStore() override;
@@ -63,6 +66,11 @@ class SqlitePrefStore final : public PrefStore {
   // Where an unusable file found at open was moved; empty when none was.
   const std::string& asidePath() const { return asidePath_; }
 
+  // SQLite's full integrity check of the file at path, opened read-only beside any store that
+  // has it open: "ok", or what is wrong. For soaks and diagnostics; the store's own open runs
+  // the quicker quick_check.
+  static std::string IntegrityCheck(const std::string& path);
+
  private:
   // One changed entry. The key points into table_, whose keys never move or die before the
   // writer is joined; the value is a copy, since the main thread may change it again.
@@ -75,8 +83,11 @@ class SqlitePrefStore final : public PrefStore {
   enum class OpenResult { Ok, NotUsable, Unavailable };
 
   void Open();
+  OpenResult OpenOrCreate(std::string& reason);
+  OpenResult CreateFresh(std::string& reason) const;
   OpenResult TryOpen(std::string& reason);
   OpenResult LoadEntries(std::string& reason);
+  int LoadReadOnly();
   bool Prepare(const char* sql, sqlite3_stmt** statement, std::string& reason);
   void CloseDatabase();
   std::string MoveAside(std::string& error) const;

@@ -126,15 +126,15 @@ TEST_F(AmbulanceTest, GettingInHandsTheControlsToTheAmbulanceAndShowsTheLevelsRe
   }
 }
 
-TEST_F(AmbulanceTest, GettingOutAwayFromAZoneLeavesTheKitsManagersHiddenAndTheBodyAsItIs) {
+TEST_F(AmbulanceTest, GettingOutAwayFromAZoneGivesBackTheKitsManagersAndLeavesTheBodyAsItIs) {
   Scene(1);
   player->transform().SetPosition({-2.0f, -8.11f, 7.0f});
   drive->ActiveAmbulance();
   drive->DeActiveAmbulance();
   EXPECT_FALSE(CarEnabled());
   EXPECT_TRUE(Walking());
-  EXPECT_FALSE(saveLoad->activeSelf());
-  EXPECT_FALSE(input->activeSelf());
+  EXPECT_TRUE(saveLoad->activeSelf());
+  EXPECT_TRUE(input->activeSelf()) << "the player can use things again";
   EXPECT_FALSE(Kinematic());
   EXPECT_EQ(player->transform().position(), Vector3(-2.0f, -8.11f, 7.0f)) << "not moved";
 }

@@ -50,6 +50,7 @@ const std::vector<Installation>& Installations() {
       {"LevelFourToTheNextLevel", {"level4"}},
       {"LevelFourTwice", {"level4", "level4"}},
       {"LevelFourAfterARestartFromThePauseMenu", {"level4_restart"}},
+      {"LevelFourAfterGettingOutOfTheAmbulanceAwayFromAZone", {"level4_get_out"}},
       {"LevelTwoToTheNextLevel", {"level2"}},
       {"LevelTwoThreeTimesOnOneShelter", {"level2", "level2_replay"}},
       {"LevelTwoRestartedAfterTheCageOffer", {"level2_restart"}},

@@ -2,7 +2,11 @@
 // (reading back after a restart, unusable files moved aside, a failing disk).
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -326,6 +330,15 @@ const UnusableCase kUnusableCases[] = {
        WriteFile(path + "-wal", std::string(8192, '\x33'));
      }},
     {"TooShortForAHeader", [](const std::string& path) { WriteFile(path, "SQLite"); }},
+    // The store makes every file whole before it gets its name, so an empty one is damage
+    // from outside (a file system that lost the contents in a crash).
+    {"Empty", [](const std::string& path) { WriteFile(path, ""); }},
+    {"EmptyWithJournal",
+     [](const std::string& path) {
+       MakeLargeStore(path + ".source");
+       WriteFile(path, "");
+       WriteFile(path + "-wal", ReadFile(path + ".source"));
+     }},
     {"Truncated",
      [](const std::string& path) {
        MakeLargeStore(path);
@@ -395,6 +408,130 @@ TEST(SqlitePrefStore, APathThatCannotBeOpenedRunsInMemoryWithOneError) {
   EXPECT_EQ(store.GetInt("Levels"), 2);
   EXPECT_EQ(ReadFile(blocker), "a file where the folder should be");
   EXPECT_EQ(log.ErrorCount(), 1);
+}
+
+// Replayed into a fresh file, an old journal would bring back pages of another database.
+TEST(SqlitePrefStore, AJournalWithoutItsFileIsMovedAsideBeforeAFreshStart) {
+  TestDir dir;
+  const std::string path = dir.File("prefs.db");
+  MakeLargeStore(dir.File("old.db"));
+  const std::string journal = ReadFile(dir.File("old.db"));  // pages of another database
+  WriteFile(path + "-wal", journal);
+  {
+    LogCapture log;
+    SqlitePrefStore store(path);
+    EXPECT_TRUE(store.persistent());
+    ASSERT_EQ(log.ErrorCount(), 1);
+    EXPECT_TRUE(log.Contains(store.asidePath())) << log.lines()[0].text;
+    EXPECT_EQ(ReadFile(store.asidePath() + "-wal"), journal);
+    EXPECT_FALSE(store.HasKey("Levels"));
+    store.SetInt("Unlock", 2);
+  }
+  LogCapture log;
+  SqlitePrefStore reopened(path);
+  EXPECT_EQ(log.ErrorCount(), 0);
+  EXPECT_EQ(reopened.GetInt("Unlock"), 2);
+  EXPECT_FALSE(reopened.HasKey("Levels"));
+}
+
+TEST(SqlitePrefStore, AScratchFileOfAnInterruptedFirstStartIsReplaced) {
+  TestDir dir;
+  const std::string path = dir.File("prefs.db");
+  WriteFile(path + ".new", "");  // killed between creating the scratch file and writing it
+  WriteFile(path + ".new-journal", std::string(512, '\x07'));
+  {
+    LogCapture log;
+    SqlitePrefStore store(path);
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(log.ErrorCount(), 0);
+    store.SetInt("Levels", 3);
+  }
+  for (const char* suffix : {".new", ".new-journal", ".new-wal"}) {
+    EXPECT_FALSE(std::filesystem::exists(path + suffix)) << suffix;
+  }
+  EXPECT_EQ(SqlitePrefStore(path).GetInt("Levels"), 3);
+}
+
+// ---------------------------------------------------------------------------------------------
+// SQLite store: a folder the game may not write in. Modes do not stop root, so run as root
+// the scenario becomes the unprivileged user that owns the folder.
+
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotDropRoot = 77;
+
+int ReadOnlyFolderScenario(const std::string& folder, int savedLevel) {
+  const auto fail = [](const char* what) {
+    std::fprintf(stderr, "failed: %s\n", what);
+    return 1;
+  };
+  if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return kCannotDropRoot;
+  if (access(folder.c_str(), W_OK) == 0) return kCannotDropRoot;
+  LogCapture log;
+  SqlitePrefStore store(folder + "/prefs.db");
+  if (store.persistent()) return fail("the store claims to save into a read-only folder");
+  if (log.ErrorCount() != 1) return fail("not exactly one error line");
+  if (!log.Contains("its folder " + folder + " is not writable")) return fail("no clear reason");
+  if (!log.Contains("in memory, progress will not be saved")) return fail("no word of memory");
+  if (store.GetInt("Levels") != savedLevel) return fail("the saved progress was not read");
+  store.SetInt("Levels", savedLevel + 1);
+  store.EndFrame();
+  store.Flush();
+  if (store.GetInt("Levels") != savedLevel + 1) return fail("a write was not kept in memory");
+  return log.ErrorCount() == 1 ? 0 : fail("writing logged more errors");
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    names.push_back(file.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(SqlitePrefStore, AReadOnlyFolderShowsTheSavedProgressAndChangesNothing) {
+  struct Case {
+    const char* name;
+    bool saved;
+  };
+  for (const Case& c : {Case{"saved progress", true}, Case{"no file yet", false}}) {
+    SCOPED_TRACE(c.name);
+    TestDir dir;
+    std::filesystem::permissions(
+        dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+    const std::string folder = dir.File("data");
+    std::filesystem::create_directory(folder);
+    if (c.saved) {
+      SqlitePrefStore store(folder + "/prefs.db");
+      store.SetInt("Levels", 6);
+    }
+    const std::vector<std::string> before = FilesIn(folder);
+    const std::string bytes = c.saved ? ReadFile(folder + "/prefs.db") : "";
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(folder.c_str(), kNobody, kNobody), 0);
+      if (c.saved) {
+        ASSERT_EQ(chown((folder + "/prefs.db").c_str(), kNobody, kNobody), 0);
+      }
+    }
+    ASSERT_EQ(chmod(folder.c_str(), 0500), 0);
+
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(ReadOnlyFolderScenario(folder, c.saved ? 6 : 0));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    chmod(folder.c_str(), 0700);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotDropRoot) {
+      GTEST_SKIP() << "this user writes through a 0500 folder and cannot become uid " << kNobody;
+    }
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FilesIn(folder), before);
+    if (c.saved) {
+      EXPECT_EQ(ReadFile(folder + "/prefs.db"), bytes);
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

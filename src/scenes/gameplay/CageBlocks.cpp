@@ -4,11 +4,13 @@
 
 #include "animals/AnimalStatsHandler.h"
 #include "animals/DogCageHandler.h"
+#include "engine/anim/Animation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "flow/TutorialPathWays.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/CageResident.h"
 #include "scenes/gameplay/ZoneEvent.h"
 
 namespace shelter {
@@ -19,7 +21,8 @@ using place::kFloor;
 constexpr float kHall = 18.5f;  // the block's hall runs along the rooms' open sides
 }  // namespace
 
-AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& name, Vector3 at) {
+AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& name, Vector3 at,
+                                          const std::string& model) {
   GameObject& place = ShelterProps::Marker(&block, name, at, -90.0f);
   auto& stats = place.AddComponent<AnimalStatsHandler>();
   stats.Good_r = 0.30f, stats.Good_g = 0.80f, stats.Good_b = 0.35f, stats.Good_a = 1.0f;
@@ -43,6 +46,20 @@ AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& n
                       Vector3(0.4f, 0.15f, 0.4f), kFood, Primitive::Cylinder);
   ShelterProps::Shape(&place.transform(), "Water", at + Vector3(-2.9f, 0.08f, 1.5f),
                       Vector3(0.4f, 0.15f, 0.4f), kWater, Primitive::Cylinder);
+
+  // Whoever lived here before this play sits on the bed: looks only, no collider.
+  GameObject& resident = CreateGameObject("Resident", &place.transform());
+  resident.transform().SetPosition(at);
+  resident.transform().SetRotation(EulerToQuaternion(Vector3(0.0f, -90.0f, 0.0f)));
+  resident.AddComponent<SkinnedMeshRenderer>(model).material().color =
+      model == "Cat" ? kGingerCat : kBrownDog;
+  auto& pose = resident.AddComponent<Animation>();
+  pose.AddClip("Sit", 1.0);
+  pose.clip = "Sit";
+  resident.SetActive(false);
+  auto& lives = place.AddComponent<CageResident>();
+  lives.place = stats;
+  lives.model = resident;
 
   // The stats panel floats over the place.
   GameObject& canvas =
@@ -83,12 +100,18 @@ AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& n
   return stats;
 }
 
+void CageBlocks::BindMoveIn(UiEvent<>& event, AnimalStatsHandler& place) {
+  Bind(event, place, &AnimalStatsHandler::NewAnimalAdded);
+  Bind(event, *place.gameObject().GetComponent<CageResident>(), &CageResident::Arrived);
+}
+
 CageBlocks::CageRow CageBlocks::BuildCageRow(Transform& block, const std::string& placeName,
-                                             const std::string& putDownName, float firstZ) {
+                                             const std::string& putDownName, float firstZ,
+                                             const std::string& model) {
   CageRow row;
   for (int i = 0; i < 3; ++i) {
     const Vector3 at(26.0f, kFloor, firstZ + static_cast<float>(i) * 6.0f);
-    row.places[i] = CagePlace(block, placeName + std::to_string(i), at).transform();
+    row.places[i] = CagePlace(block, placeName + std::to_string(i), at, model).transform();
     GameObject& putDown = ShelterProps::Marker(&block, putDownName + std::to_string(i), at);
     putDown.SetActive(false);
     row.putDowns[i] = putDown;
@@ -101,7 +124,7 @@ void CageBlocks::Build(SceneWiring& w) {
   Transform& dogs = w.place.dogBlock->transform();
   auto& dogHandler = w.place.dogBlock->AddComponent<DogCageHandler>();
   gm.dogCageHandler = dogHandler;
-  const CageRow dogRow = BuildCageRow(dogs, "DogCage_", "PutDogPos_Cage", -7.0f);
+  const CageRow dogRow = BuildCageRow(dogs, "DogCage_", "PutDogPos_Cage", -7.0f, "Dog");
   dogHandler.DogCage_0 = dogRow.places[0];
   dogHandler.DogCage_1 = dogRow.places[1];
   dogHandler.DogCage_2 = dogRow.places[2];

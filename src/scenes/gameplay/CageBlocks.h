@@ -1,5 +1,6 @@
 // CageBlocks: the cage places of both blocks (a bed, a food and a water bowl point, the needs
-// with their world-space stats panel, a hidden put-down marker each) and the dog block itself:
+// with their world-space stats panel, the resident drawn from an earlier day, a hidden put-down
+// marker each) and the dog block itself:
 // its handler, the resident dogs' bowl triggers, the hall zone that shows the first room's door,
 // and a point in the hall before each room. What the feeding levels and the new dog of level 9
 // add to the block is DogFeeding's and DogIntake's.
@@ -12,6 +13,7 @@
 
 #include <string>
 
+#include "engine/ui/UiEvent.h"
 #include "scenes/gameplay/SceneWiring.h"
 
 namespace shelter {
@@ -28,10 +30,17 @@ class CageBlocks {
 
   static void Build(SceneWiring& w);
 
-  // One cage place at `at` facing west, with its needs and stats panel.
-  static AnimalStatsHandler& CagePlace(Transform& block, const std::string& name, Vector3 at);
+  // One cage place at `at` facing west, with its needs and stats panel; `model` ("Dog" or
+  // "Cat") is what its resident from an earlier day looks like.
+  static AnimalStatsHandler& CagePlace(Transform& block, const std::string& name, Vector3 at,
+                                       const std::string& model);
   static CageRow BuildCageRow(Transform& block, const std::string& placeName,
-                              const std::string& putDownName, float firstZ);
+                              const std::string& putDownName, float firstZ,
+                              const std::string& model);
+
+  // An animal moving into `place` when `event` fires: the place receives it (needs drawn
+  // afresh, panel shown) and the resident drawn from an earlier day makes way.
+  static void BindMoveIn(UiEvent<>& event, AnimalStatsHandler& place);
 };
 
 }  // namespace shelter

@@ -4,6 +4,7 @@
 
 #include "animals/AmbulanceDrive.h"
 #include "animals/AmbulanceHandler.h"
+#include "animals/AnimalStatsHandler.h"
 #include "animals/CatCageHandler.h"
 #include "flow/GameManager.h"
 #include "interaction/AnimationState.h"
@@ -42,7 +43,7 @@ void CatCageLevel::Build(SceneWiring& w) {
   auto& catHandler = w.place.catBlock->AddComponent<CatCageHandler>();
   gm.catCageHandler = catHandler;
   const CageBlocks::CageRow catRow =
-      CageBlocks::BuildCageRow(cats, "CatCage_", "PutCatPos_Cage", -30.0f);
+      CageBlocks::BuildCageRow(cats, "CatCage_", "PutCatPos_Cage", -30.0f, "Cat");
   catHandler.CatCage_0 = catRow.places[0];
   catHandler.CatCage_1 = catRow.places[1];
   catHandler.CatCage_2 = catRow.places[2];
@@ -122,6 +123,8 @@ void CatCageLevel::BuildRescue(SceneWiring& w, AmbulanceDrive& drive) {
     Bind(pickup.putBackEvent, putDown, &CatPutDownEvent::CatPutBack);
     Bind(putDown.onPutDown, carried, &AnimationState::Complete);
     Bind(putDown.onPutDown, cats, &CatCageHandler::DiableAllCatPositions);
+    CageBlocks::BindMoveIn(putDown.onPutDown,
+                           *places[i]->gameObject().GetComponent<AnimalStatsHandler>());
   }
 }
 

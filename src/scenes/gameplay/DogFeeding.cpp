@@ -9,6 +9,7 @@
 #include "flow/GameManager.h"
 #include "flow/TutorialPathWays.h"
 #include "interaction/RovaInteractableInventoryScript.h"
+#include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/DogShowEvent.h"
 #include "scenes/gameplay/ZoneEvent.h"
 
@@ -88,7 +89,7 @@ Animal_Physics& Luna(Transform& level, AnimalStatsHandler& place) {
   behaviour.agent = agent;
   behaviour.animator->SetBool(Animal_Physics::kCanSit, true);
   // The level brings her in: the place receives her with needs drawn afresh.
-  Bind(dog.AddComponent<DogShowEvent>().onShown, place, &AnimalStatsHandler::NewAnimalAdded);
+  CageBlocks::BindMoveIn(dog.AddComponent<DogShowEvent>().onShown, place);
   return behaviour;
 }
 

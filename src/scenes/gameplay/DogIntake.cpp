@@ -60,7 +60,7 @@ Pad MakePad(GameObject& marker, GameObject& dog) {
 // A dog put down at a cage place moves in: its needs and panel, the pet-in-cage screen the first
 // time, the level's end ten seconds on.
 void BindMoveIn(UiEvent<>& dogIn, AnimalStatsHandler& stats, TutorialPathWays& tutorial) {
-  Bind(dogIn, stats, &AnimalStatsHandler::NewAnimalAdded);
+  CageBlocks::BindMoveIn(dogIn, stats);
   Bind(dogIn, tutorial, &TutorialPathWays::ShowPetInCageInfo);
   Bind(dogIn, stats, &AnimalStatsHandler::Complete);
 }
@@ -78,7 +78,7 @@ void DogIntake::Build(SceneWiring& w) {
   pickup.pickUpEventRepeat = eEventRepeatMode::ONCE;  // one dog, one place asked for
 
   // The hall's spare bed, for a block whose three places were all handed out before.
-  AnimalStatsHandler& spare = CageBlocks::CagePlace(level, "DogCage_Spare", kSpareBed);
+  AnimalStatsHandler& spare = CageBlocks::CagePlace(level, "DogCage_Spare", kSpareBed, "Dog");
   GameObject& spareMarker = ShelterProps::Marker(&level, "PutDogPos_Spare", kSpareBed);
   spareMarker.SetActive(false);
   const Pad sparePad = MakePad(spareMarker, dog);
