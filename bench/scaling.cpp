@@ -82,7 +82,8 @@ struct GrownShelter {
           engine::GameObject& root = engine::CreateGameObject("Wing");
           for (int i = 0; i < count; ++i) {
             const Vector3 at(-200.0f - 6.0f * float(i % 100), kFloor, 6.0f * float(i / 100));
-            shelter::CageBlocks::CagePlace(root.transform(), "WingCage_" + std::to_string(i), at);
+            shelter::CageBlocks::CagePlace(root.transform(), "WingCage_" + std::to_string(i), at,
+                                           "Dog");
           }
           return root;
         }};
