@@ -77,16 +77,16 @@ struct GrownShelter {
         prefs.SetInt(name + need, 80);
       }
     }
-    const engine::Prefab wing{
-        "Wing", [count]() -> engine::GameObject& {
-          engine::GameObject& root = engine::CreateGameObject("Wing");
-          for (int i = 0; i < count; ++i) {
-            const Vector3 at(-200.0f - 6.0f * float(i % 100), kFloor, 6.0f * float(i / 100));
-            shelter::CageBlocks::CagePlace(root.transform(), "WingCage_" + std::to_string(i), at,
-                                           "Dog");
-          }
-          return root;
-        }};
+    const engine::Prefab wing{"Wing", [count]() -> engine::GameObject& {
+                                engine::GameObject& root = engine::CreateGameObject("Wing");
+                                for (int i = 0; i < count; ++i) {
+                                  const Vector3 at(-200.0f - 6.0f * float(i % 100), kFloor,
+                                                   6.0f * float(i / 100));
+                                  shelter::CageBlocks::CagePlace(
+                                      root.transform(), "WingCage_" + std::to_string(i), at, "Dog");
+                                }
+                                return root;
+                              }};
     wingRoot = &engine::Instantiate(wing);
   }
 
@@ -183,12 +183,8 @@ void BM_Needs(benchmark::State& state) {
   state.counters["needs_ns"] = (on - off) / double(count) * 1e9;
   state.counters["per_animal_ns"] = (on - shelter.baseline) / double(count) * 1e9;
 }
-BENCHMARK(BM_Needs)
-    ->RangeMultiplier(10)
-    ->Range(10, 10000)
-    ->Iterations(40)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Needs)->RangeMultiplier(10)->Range(10, 10000)->Iterations(40)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
 
 void BM_Walking(benchmark::State& state) {
   GrownShelter shelter(static_cast<int>(state.range(0)), true);

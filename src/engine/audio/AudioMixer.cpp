@@ -94,8 +94,7 @@ void AudioMixer::MixVoice(Voice& voice, int frames) {
   }
   const bool loops = !voice.oneShot && source.loop;
   const float groupVolume = source.group == AudioGroup::Music ? musicVolume_ : effectsVolume_;
-  const float gain =
-      source.mute ? 0.0f : Clamp01(source.volume) * voice.volumeScale * groupVolume;
+  const float gain = source.mute ? 0.0f : Clamp01(source.volume) * voice.volumeScale * groupVolume;
   const std::int64_t outRate = output_->sampleRate();
   const std::int64_t stepFrames = clip.frequency() / outRate;
   const std::int64_t stepRemainder = clip.frequency() % outRate;
