@@ -7,7 +7,7 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play demo gallery test deps release asan debug test-release test-asan test-tsan bench \
+.PHONY: play demo gallery test deps release asan debug test-release test-asan test-tsan monkey-soak bench \
 	format clean
 
 # "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
@@ -51,13 +51,23 @@ test-release: release
 test-asan: asan
 	ctest --preset asan -j $(CTEST_JOBS)
 
-# The thread tests (suites named *Threads: ad events arriving on the networks' threads while
-# the main loop runs) under the thread sanitizer. Only the programs that hold them are built.
-TSAN_TARGETS ?= test_platform test_ads
+# The whole suite under the thread sanitizer, the game program too (the end-to-end tests run
+# it): ad events on the networks' threads, the sounds made side by side, the prefs store's
+# writer, the native watchdog.
+# No window in this build (the windowed smoke tests skip). Reports in prebuilt third-party
+# libraries are suppressed in tests/tsan-suppressions.txt, one reason a line.
 test-tsan:
 	cmake --preset tsan
-	cmake --build --preset tsan -j $(JOBS) --target $(TSAN_TARGETS)
-	ctest --preset tsan -j $(CTEST_JOBS) -R 'Threads\.'
+	cmake --build --preset tsan -j $(JOBS)
+	ctest --preset tsan -j $(CTEST_JOBS)
+
+# The monkey soak (docs/RELIABILITY.md): a million seeded random frames over every scene in the
+# sanitizer build; not part of `make test`. SEEDS="1 2" FRAMES=1000000 BUILD=asan.
+SEEDS ?= 1
+FRAMES ?= 1000000
+BUILD ?= asan
+monkey-soak: deps
+	scripts/monkey-soak --build $(BUILD) --frames $(FRAMES) --jobs $(JOBS) $(SEEDS)
 
 bench: deps release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

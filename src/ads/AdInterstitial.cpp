@@ -1,5 +1,7 @@
 #include "ads/AdInterstitial.h"
 
+#include "ads/OnceFlag.h"
+
 namespace shelter {
 
 void AdInterstitial::ShowInterstitial() {
@@ -38,14 +40,24 @@ void AdInterstitial::Request(const std::string& unitId, std::atomic<platform::Ad
   // The tier's earlier ad is replaced, not destroyed.
   const platform::AdHandle created = Network().CreateInterstitial(id);
   ad = created;
-  Network().Subscribe(
-      created, platform::AdEvents{
-                   .loaded = Gated("HandleOnAdLoaded", [this, onLoaded] { (this->*onLoaded)(); }),
-                   .failedToLoad = Gated<const platform::AdError&>(
-                       "HandleOnAdFailedToLoad",
-                       [this, onFailed](const platform::AdError& e) { (this->*onFailed)(e); }),
-                   .closed = Gated("HandleOnAdClosed", [this, onClosed] { (this->*onClosed)(); }),
-               });
+  // One answer to the load and one closing count, however often the network sends them.
+  const OnceFlag answer;
+  const OnceFlag closing;
+  Network().Subscribe(created, platform::AdEvents{
+                                   .loaded = Gated("HandleOnAdLoaded",
+                                                   [this, onLoaded, answer] {
+                                                     if (answer.First()) (this->*onLoaded)();
+                                                   }),
+                                   .failedToLoad = Gated<const platform::AdError&>(
+                                       "HandleOnAdFailedToLoad",
+                                       [this, onFailed, answer](const platform::AdError& e) {
+                                         if (answer.First()) (this->*onFailed)(e);
+                                       }),
+                                   .closed = Gated("HandleOnAdClosed",
+                                                   [this, onClosed, closing] {
+                                                     if (closing.First()) (this->*onClosed)();
+                                                   }),
+                               });
   Network().Load(created, platform::AdRequest{});
 }
 

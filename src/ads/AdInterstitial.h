@@ -4,7 +4,8 @@
 //
 // On the facade's object; the facade hands it the ids and the test flag and calls
 // ShowInterstitial. The handlers may run on the network's thread: they only set the loaded
-// flags and call the network.
+// flags and call the network. Each ad takes one answer to its load and one closing (OnceFlag),
+// so a network that repeats an event cannot fork the chain.
 // Design decision (showing an ad spends it): ShowInterstitial clears the tier's loaded flag as
 // it hands the ad to the network, so an ad that was shown — and destroyed once closed — is
 // never shown again; a later show with nothing loaded requests the high tier instead.

@@ -1,5 +1,7 @@
 #include "ads/AdRewarded.h"
 
+#include "ads/OnceFlag.h"
+
 namespace shelter {
 
 void AdRewarded::ShowRewardedVideo() {
@@ -39,18 +41,31 @@ void AdRewarded::Request(const std::string& unitId, std::atomic<platform::AdHand
   const std::string& id = TestAds ? TestUnitId() : unitId;
   const platform::AdHandle created = Network().CreateRewarded(id);
   ad = created;
-  Network().Subscribe(
-      created,
-      platform::AdEvents{
-          .loaded = Gated("HandleRewardedAdLoaded", [this, onLoaded] { (this->*onLoaded)(); }),
-          .failedToLoad = Gated<const platform::AdError&>(
-              "HandleRewardedAdFailedToLoad",
-              [this, onFailed](const platform::AdError& e) { (this->*onFailed)(e); }),
-          .closed = Gated("HandleRewardedAdClosed", [this, onClosed] { (this->*onClosed)(); }),
-          .userEarnedReward = Gated<const platform::AdReward&>(
-              "HandleUserEarnedReward",
-              [this, onReward](const platform::AdReward& r) { (this->*onReward)(r); }),
-      });
+  // One answer to the load, one closing and one reward per ad, however often the network
+  // sends them.
+  const OnceFlag answer;
+  const OnceFlag closing;
+  const OnceFlag reward;
+  Network().Subscribe(created, platform::AdEvents{
+                                   .loaded = Gated("HandleRewardedAdLoaded",
+                                                   [this, onLoaded, answer] {
+                                                     if (answer.First()) (this->*onLoaded)();
+                                                   }),
+                                   .failedToLoad = Gated<const platform::AdError&>(
+                                       "HandleRewardedAdFailedToLoad",
+                                       [this, onFailed, answer](const platform::AdError& e) {
+                                         if (answer.First()) (this->*onFailed)(e);
+                                       }),
+                                   .closed = Gated("HandleRewardedAdClosed",
+                                                   [this, onClosed, closing] {
+                                                     if (closing.First()) (this->*onClosed)();
+                                                   }),
+                                   .userEarnedReward = Gated<const platform::AdReward&>(
+                                       "HandleUserEarnedReward",
+                                       [this, onReward, reward](const platform::AdReward& r) {
+                                         if (reward.First()) (this->*onReward)(r);
+                                       }),
+                               });
   Network().Load(created, platform::AdRequest{});
 }
 

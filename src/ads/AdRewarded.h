@@ -4,7 +4,8 @@
 //
 // On the facade's object; the facade hands it the high tier's id and the test flag (the low
 // and medium ids are its own settings) and calls ShowRewardedVideo. Handlers may run on the
-// network's thread: they only set the loaded flags, log and call the network.
+// network's thread: they only set the loaded flags, log and call the network. Each ad takes
+// one answer to its load, one closing and one reward (OnceFlag), whatever the network repeats.
 // Design decision (showing an ad spends it): ShowRewardedVideo clears the tier's loaded flag as
 // it hands the ad over. A closed rewarded ad is not destroyed, so without this a later show
 // would hand the network an ad it has already shown.

@@ -1,6 +1,7 @@
 #include "ads/AdsInitializer.h"
 
 #include "ads/AdServices.h"
+#include "ads/OnceFlag.h"
 #include "ads/RunningOn.h"
 
 namespace shelter {
@@ -9,15 +10,21 @@ void AdsInitializer::Start() {
   videoInterstitial = GetComponent<VideoInterstitial>();
   video_ = videoInterstitial.get();
   _gameId = RunningOn(world(), platform::OsKind::IPhone) ? _iOSGameId : _androidGameId;
+  // One result: completion starts the video unit's loads, so a second one would double them.
+  const OnceFlag result;
   AdServices::Of(world()).videoAdNetwork().Initialize(
       _gameId, _testMode,
       platform::VideoInitListener{
-          .complete = CallbackGate::Wrap<>(
-              gate_,
-              [this] { Guarded("OnInitializationComplete", [&] { OnInitializationComplete(); }); }),
+          .complete = CallbackGate::Wrap<>(gate_,
+                                           [this, result] {
+                                             if (!result.First()) return;
+                                             Guarded("OnInitializationComplete",
+                                                     [&] { OnInitializationComplete(); });
+                                           }),
           .failed = CallbackGate::Wrap<platform::VideoInitError, const std::string&>(
               gate_,
-              [this](platform::VideoInitError error, const std::string& message) {
+              [this, result](platform::VideoInitError error, const std::string& message) {
+                if (!result.First()) return;
                 Guarded("OnInitializationFailed", [&] { OnInitializationFailed(error, message); });
               }),
       });

@@ -5,7 +5,7 @@
 // On the facade's object; the facade overwrites both game ids (and, in test builds, gives it
 // the network's test game ids and test mode). The network answers on its thread: the answer
 // only logs, sets canShowVideoAds and asks the video unit to load (which logs and calls the
-// network), through a gate closed in OnDestroy.
+// network), through a gate closed in OnDestroy; only the first result counts (OnceFlag).
 #pragma once
 
 #include <atomic>

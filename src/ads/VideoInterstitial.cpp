@@ -12,36 +12,48 @@ void VideoInterstitial::Awake() {
 
 void VideoInterstitial::OnDestroy() { gate_->Close(); }
 
+// A listener callback that reaches `handler` through the gate.
+template <typename Handler>
+auto VideoInterstitial::Gated(const char* callback, Handler handler) {
+  return [gate = gate_, this, callback, handler](auto&&... args) {
+    gate->Run([&] { Guarded(callback, [&] { (this->*handler)(args...); }); });
+  };
+}
+
+// The same, let through only if no other callback holding `once` came first.
+template <typename Handler>
+auto VideoInterstitial::GatedOnce(const char* callback, Handler handler, OnceFlag once) {
+  return [gated = Gated(callback, handler), once](auto&&... args) {
+    if (once.First()) gated(args...);
+  };
+}
+
 void VideoInterstitial::LoadAd() {
   platform::Log::Info("Loading Ad: " + _adUnitId);
   if (network_ == nullptr) throw MissingReference("VideoAdNetwork (the unit has not woken yet)");
-  const auto gated = [this](const char* callback, auto handler) {
-    return [gate = gate_, this, callback, handler](auto&&... args) {
-      gate->Run([&] { Guarded(callback, [&] { (this->*handler)(args...); }); });
-    };
-  };
-  network_->Load(_adUnitId,
-                 platform::VideoLoadListener{
-                     .loaded = gated("OnAdLoaded", &VideoInterstitial::OnAdLoaded),
-                     .failed = gated("OnAdFailedToLoad", &VideoInterstitial::OnAdFailedToLoad),
-                 });
+  // One answer per load: a failure starts the next load, so a second answer would double them.
+  const OnceFlag answer;
+  network_->Load(
+      _adUnitId,
+      platform::VideoLoadListener{
+          .loaded = GatedOnce("OnAdLoaded", &VideoInterstitial::OnAdLoaded, answer),
+          .failed = GatedOnce("OnAdFailedToLoad", &VideoInterstitial::OnAdFailedToLoad, answer),
+      });
 }
 
 void VideoInterstitial::ShowAd() {
   platform::Log::Info("Showing Ad: " + _adUnitId);
   if (network_ == nullptr) throw MissingReference("VideoAdNetwork (the unit has not woken yet)");
-  const auto gated = [this](const char* callback, auto handler) {
-    return [gate = gate_, this, callback, handler](auto&&... args) {
-      gate->Run([&] { Guarded(callback, [&] { (this->*handler)(args...); }); });
-    };
-  };
-  network_->Show(_adUnitId,
-                 platform::VideoShowListener{
-                     .failed = gated("OnShowFailure", &VideoInterstitial::OnShowFailure),
-                     .started = gated("OnShowStart", &VideoInterstitial::OnShowStart),
-                     .clicked = gated("OnShowClick", &VideoInterstitial::OnShowClick),
-                     .completed = gated("OnShowComplete", &VideoInterstitial::OnShowComplete),
-                 });
+  // A show ends once: failed (which loads again) or completed.
+  const OnceFlag end;
+  network_->Show(
+      _adUnitId,
+      platform::VideoShowListener{
+          .failed = GatedOnce("OnShowFailure", &VideoInterstitial::OnShowFailure, end),
+          .started = Gated("OnShowStart", &VideoInterstitial::OnShowStart),
+          .clicked = Gated("OnShowClick", &VideoInterstitial::OnShowClick),
+          .completed = GatedOnce("OnShowComplete", &VideoInterstitial::OnShowComplete, end),
+      });
 }
 
 void VideoInterstitial::OnAdLoaded(const std::string&) {}

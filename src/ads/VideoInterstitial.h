@@ -4,13 +4,14 @@
 //
 // On the facade's object; the facade calls ShowAd after its two-second overlay. The network's
 // callbacks may run on its thread: they only log and call the network, through a gate closed
-// in OnDestroy.
+// in OnDestroy; each load takes one answer and each show one end, however often they come.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "ads/CallbackGate.h"
+#include "ads/OnceFlag.h"
 #include "engine/Engine.h"
 #include "platform/VideoAdNetwork.h"
 
@@ -39,6 +40,11 @@ class VideoInterstitial : public Component {
   void OnShowComplete(const std::string& adUnitId, platform::VideoShowCompletion completion);
 
  private:
+  template <typename Handler>
+  auto Gated(const char* callback, Handler handler);
+  template <typename Handler>
+  auto GatedOnce(const char* callback, Handler handler, OnceFlag once);
+
   std::shared_ptr<CallbackGate> gate_ = std::make_shared<CallbackGate>();
   platform::VideoAdNetwork* network_ = nullptr;  // fetched in Awake, read from callbacks
 };

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "ads/AdServices.h"
+#include "app/Monkey.h"
 #include "app/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -167,6 +168,11 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
   demoOption->excludes(levelOption);
   demoOption->excludes(framesOption);
   for (const char* name : {"--scene", "--prefs"}) demoOption->excludes(cli.get_option(name));
+  unsigned monkey = 0;
+  auto* monkeyOption = cli.add_option("--monkey", monkey,
+                                      "Headless soak: a random player seeded with SEED taps, "
+                                      "presses and drives for --frames (default 1000000)");
+  monkeyOption->excludes(scriptOption)->excludes(demoOption);
   cli.add_option("--dt", options.frameTime, "Seconds per frame of headless and scripted runs")
       ->check(CLI::Range(0.001, 1.0 / 3.0));
   try {
@@ -186,6 +192,10 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
   if (*framesOption) options.frames = frames;
   if (*seedOption) options.seed = seed;
   if (*levelOption) options.level = level;
+  if (*monkeyOption) {
+    options.monkey = monkey;
+    options.headless = true;  // a soak run has nobody watching
+  }
   return -1;
 }
 
@@ -205,7 +215,7 @@ int App::Run(const AppOptions& options) {
 
   // The demo plays a fresh installation every time, on a store of its own.
   std::unique_ptr<platform::PrefStore> store;
-  if (options.demo) {
+  if (options.demo || options.monkey) {
     store = std::make_unique<platform::MemoryPrefStore>();
   } else {
     store = std::make_unique<platform::SqlitePrefStore>(
@@ -233,17 +243,21 @@ int App::Run(const AppOptions& options) {
   // These outlive the world that uses them.
   std::unique_ptr<RecordingAnalytics> scriptAnalytics;
   std::unique_ptr<ScriptAdNetworks> scriptAds;
+  std::unique_ptr<Monkey> monkey;  // opens nothing outside and fetches nothing
   engine::World world;
+  if (options.monkey) {
+    monkey = std::make_unique<Monkey>(world, std::cout, *options.monkey, options.frameTime);
+  }
   world.SetPrefs(prefs);
-  world.SetDevice(&device);
+  world.SetDevice(monkey ? &monkey->device() : &device);
   world.SetConfig(config);
   world.SetCulture(culture);
-  world.SetWeb(&web);
+  world.SetWeb(monkey ? &monkey->web() : &web);
   if (options.seed) engine::Random::InitState(*options.seed);
-  if (!script.file.empty()) {
+  if (!script.file.empty() || monkey) {
     std::unique_ptr<platform::AnalyticsService> file;
-    // The demo's plays are not the player's: its events stay in memory.
-    if (!options.demo && config.GetBool("analytics.write_file", false)) {
+    // The demo's and the monkey's plays are not the player's: their events stay in memory.
+    if (!options.demo && !monkey && config.GetBool("analytics.write_file", false)) {
       file = std::make_unique<platform::JsonlAnalyticsService>();
     }
     scriptAnalytics = std::make_unique<RecordingAnalytics>(std::move(file));
@@ -279,6 +293,11 @@ int App::Run(const AppOptions& options) {
       return code;
     }
     platform::Log::Warning("this build has no window; running headless");
+  }
+  if (monkey) {
+    const int code = monkey->Run(options.frames.value_or(Monkey::kDefaultFrames));
+    prefs.Flush();
+    return code;
   }
   if (scriptAnalytics) {
     const int code = RunScript(world, options, script, *scriptAnalytics, nullptr);

@@ -37,9 +37,10 @@ struct AppOptions {
   std::optional<int> level;
   std::string scene;  // empty: "Splash", or "GameplayScene" when a level is given
   std::string screenshot;
-  std::string script;             // --script FILE ("-" reads standard input)
-  bool demo = false;              // --demo: the bot plays the levels from a fresh installation
-  double frameTime = 1.0 / 60.0;  // --dt: the fixed frame time of headless and scripted runs
+  std::string script;              // --script FILE ("-" reads standard input)
+  bool demo = false;               // --demo: the bot plays the levels from a fresh installation
+  double frameTime = 1.0 / 60.0;   // --dt: the fixed frame time of headless and scripted runs
+  std::optional<unsigned> monkey;  // --monkey SEED: a seeded random player (headless soak runs)
 };
 
 class App {

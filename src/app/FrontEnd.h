@@ -3,12 +3,16 @@
 // Owns: nothing here; an implementation (engine/render's windowed front end) owns its window,
 // GL context, audio device and input devices for the length of Run.
 // Depends on: World (stepped by Run), PrefStore (the settings live there), AppOptions.
-// Never: is linked into the headless libraries: main.cpp installs the factory only in the
-// program built with a window, so `shelter --headless` and every test stay free of SDL.
+// Never: is linked into the shelter program or the headless libraries. The implementation is
+// the window module, libshelter_window.so beside the program, which main.cpp loads (dlopen)
+// only when a run asks for a window, so `shelter --headless` never maps SDL, GL or ImGui and
+// every test stays free of them.
 // Design decision: one small interface filled in by main.cpp instead of #ifdefs inside App,
 // so App builds and is tested identically with and without a window; the cost is one
 // function pointer set before App::Main runs. A scripted run turns the loop inside out: the
 // front end opens the window and hands a FramePresenter to the script, which steps the frames.
+// The module exports one C function, ShelterCreateFrontEnd, and takes everything else (engine,
+// platform, Settings) from the program that loaded it: one engine and one world in the process.
 #pragma once
 
 #include <functional>
@@ -58,4 +62,11 @@ class FrontEnd {
 
 using FrontEndFactory = std::function<std::unique_ptr<FrontEnd>()>;
 
+// The window module's entry point, looked up by this name: a new windowed front end, owned by
+// the caller.
+inline constexpr const char* kFrontEndEntryPoint = "ShelterCreateFrontEnd";
+using FrontEndEntryPoint = FrontEnd*();
+
 }  // namespace shelter
+
+extern "C" shelter::FrontEnd* ShelterCreateFrontEnd();

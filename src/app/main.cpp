@@ -1,104 +1,75 @@
+// The shelter program. Headless, it is the app alone; a run with a window loads the window
+// module (libshelter_window.so, built beside the program) and takes its front end from there,
+// so the SDL / GL / ImGui libraries are mapped only by runs that draw.
 #include "app/App.h"
 
-#ifdef SHELTER_HAS_WINDOW
-#include <functional>
+#ifdef SHELTER_WINDOW_MODULE
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "app/FrontEnd.h"
-#include "shell/Settings.h"
-#include "engine/core/World.h"
-#include "engine/render/WindowedRunner.h"
-#include "platform/Device.h"
-#include "platform/PrefStore.h"
 
 namespace {
 
-engine::RenderSettings ToRenderSettings(const shelter::Settings& s) {
-  engine::RenderSettings r;
-  r.masterVolume = s.masterVolume / 100.0f;
-  r.musicVolume = s.musicVolume / 100.0f;
-  r.effectsVolume = s.effectsVolume / 100.0f;
-  r.mouseSensitivity = s.mouseSensitivity / 100.0f;
-  r.touchSensitivity = s.touchSensitivity / 100.0f;
-  r.invertX = s.invertX;
-  r.invertY = s.invertY;
-  r.fieldOfView = static_cast<float>(s.fieldOfView);
-  r.fullscreen = s.fullscreen;
-  r.vsync = s.vsync;
-  r.frameCap = s.frameCap;
-  r.uiScale = s.uiScale / 100.0f;
-  r.showFps = s.showFps;
-  r.pauseOnFocusLoss = s.pauseOnFocusLoss;
-  return r;
-}
-
-// The app's side of the windowed run: the stored settings and bindings, fed to the renderer.
-class WindowedFrontEnd : public shelter::FrontEnd {
+// The window module was not found or would not load: the run says so and what to do instead.
+class MissingWindow final : public shelter::FrontEnd {
  public:
-  int Run(engine::World& world, platform::PrefStore& prefs,
-          const shelter::AppOptions& options) override {
-    settings_ = shelter::Settings::Load(prefs);
-    engine::WindowedRunner runner;
-    runner.settings = [this, &prefs] {
-      // Settings panels write the prefs store; reading it back each frame applies them live.
-      settings_ = shelter::Settings::Load(prefs);
-      return ToRenderSettings(settings_);
-    };
-    runner.translateKey = [this](engine::KeyCode key) { return settings_.keys.Translate(key); };
-    runner.onFocusLost = onFocusLost;
-    runner.onFullscreenChanged = [this, &prefs](bool fullscreen) {
-      settings_.fullscreen = fullscreen;
-      settings_.Save(prefs);
-    };
-    runner.quitRequested = [&world] {
-      return world.device() != nullptr && world.device()->QuitRequested();
-    };
-    engine::WindowedRunOptions run;
-    run.frames = options.frames;
-    run.screenshot = options.screenshot;
-    return runner.Run(world, run);
+  explicit MissingWindow(std::string reason) : reason_(std::move(reason)) {}
+  int Run(engine::World&, platform::PrefStore&, const shelter::AppOptions&) override {
+    return Explain();
   }
-
-  int RunScripted(engine::World& world, platform::PrefStore& prefs,
-                  const std::function<int(shelter::FramePresenter&)>& script) override {
-    settings_ = shelter::Settings::Load(prefs);
-    engine::WindowedRunner runner;
-    runner.settings = [this, &prefs] {
-      settings_ = shelter::Settings::Load(prefs);
-      return ToRenderSettings(settings_);
-    };
-    runner.quitRequested = [&world] {
-      return world.device() != nullptr && world.device()->QuitRequested();
-    };
-    return runner.RunDriven(world, "Shelter (scripted)",
-                            [&script](engine::WindowedRunner::DrivenFrames& frames) {
-                              Presenter presenter(frames);
-                              return script(presenter);
-                            });
+  int RunScripted(engine::World&, platform::PrefStore&,
+                  const std::function<int(shelter::FramePresenter&)>&) override {
+    return Explain();
   }
 
  private:
-  // The script's view of the driven window.
-  class Presenter final : public shelter::FramePresenter {
-   public:
-    explicit Presenter(engine::WindowedRunner::DrivenFrames& frames) : frames_(frames) {}
-    bool Step(double frameTime) override { return frames_.Step(frameTime); }
-    bool Screenshot(const std::string& path) override { return frames_.Screenshot(path); }
-
-   private:
-    engine::WindowedRunner::DrivenFrames& frames_;
-  };
-
-  shelter::Settings settings_;
+  int Explain() const {
+    std::fprintf(stderr,
+                 "shelter: the window cannot open: %s\n"
+                 "Run 'shelter --headless' to play without a window.\n",
+                 reason_.c_str());
+    return 1;
+  }
+  std::string reason_;
 };
+
+// Beside the program itself, wherever it was started from.
+std::filesystem::path ModulePath() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (error ? std::filesystem::path() : self.parent_path()) / SHELTER_WINDOW_MODULE;
+}
+
+std::unique_ptr<shelter::FrontEnd> LoadWindowedFrontEnd() {
+  const std::string path = ModulePath().string();
+  // Bound at once, so a module that does not fit this program fails here with its reason and
+  // not later in the middle of a frame. Never closed: SDL's threads live as long as the process.
+  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (module == nullptr) {
+    return std::make_unique<MissingWindow>("the window module does not load (" +
+                                           std::string(dlerror()) + ")");
+  }
+  auto* create =
+      reinterpret_cast<shelter::FrontEndEntryPoint*>(dlsym(module, shelter::kFrontEndEntryPoint));
+  if (create == nullptr) {
+    return std::make_unique<MissingWindow>(path + " has no " + shelter::kFrontEndEntryPoint);
+  }
+  return std::unique_ptr<shelter::FrontEnd>(create());
+}
 
 }  // namespace
 #endif
 
 int main(int argc, char** argv) {
-#ifdef SHELTER_HAS_WINDOW
-  shelter::App::SetFrontEndFactory([] { return std::make_unique<WindowedFrontEnd>(); });
+#ifdef SHELTER_WINDOW_MODULE
+  shelter::App::SetFrontEndFactory(LoadWindowedFrontEnd);
 #endif
   return shelter::App::Main(argc, argv);
 }

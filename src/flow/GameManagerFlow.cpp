@@ -39,7 +39,8 @@ void GameManager::FirstLevelComplete() {
 void GameManager::DoubleDogPick() {
   Ref<Rigidbody>(GetComponent<Rigidbody>())->isKinematic = true;
   gameObject().SetActive(true);
-  Prefs().SetInt(ProgressKeys::kUnlock, Prefs().GetInt(ProgressKeys::kUnlock) + 1);
+  Prefs().SetInt(ProgressKeys::kUnlock,
+                 ProgressKeys::OneMore(Prefs().GetInt(ProgressKeys::kUnlock)));
   AudioListener::volume = 1.0f;
   Ref<Collider>(GetComponent<Collider>())->SetEnabled(true);
   Time::timeScale = 0.0;

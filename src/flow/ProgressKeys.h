@@ -12,6 +12,7 @@
 // live in other folders (cages, rewards, the kit), which only ever read them from here.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,8 +71,13 @@ struct ProgressKeys {
   // The level `Next` stores after `level`: one more while level is 9 or less; none at 10 or
   // above (the player goes back to the menu instead).
   static std::optional<int> LevelAfter(int level);
-  // "Unlock" after completing `level`.
-  static int UnlockAfterCompleting(int level) { return level + 1; }
+  // "Unlock" after completing `level`: one more, held at the largest int, so a stored level
+  // that was tampered with to the top of the range cannot wrap to a negative unlock.
+  static int UnlockAfterCompleting(int level) { return OneMore(level); }
+  // `value` + 1, or `value` when it is already the largest int.
+  static int OneMore(int value) {
+    return value < std::numeric_limits<int>::max() ? value + 1 : value;
+  }
   // "UnlockStatus" once the level-select screen has seen "Unlock": it never decreases.
   static int RaisedUnlockStatus(int unlockStatus, int unlock) {
     return unlockStatus < unlock ? unlock : unlockStatus;

@@ -21,14 +21,30 @@ constexpr std::size_t kMaxAddressLength = 2000;
 // the line itself stays one readable line.
 constexpr std::size_t kShownLength = 120;
 
+// The length in bytes of the control character that starts at `at`, 0 for none: C0 controls
+// and DEL, and the C1 controls U+0080 to U+009F in their UTF-8 form (0xC2 0x80 to 0xC2 0x9F),
+// which terminals also act on (U+0085 breaks a line, U+009B starts an escape sequence).
+std::size_t ControlAt(std::string_view text, std::size_t at) {
+  const auto byte = static_cast<unsigned char>(text[at]);
+  if (byte < 0x20 || byte == 0x7f) return 1;
+  if (byte == 0xc2 && at + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[at + 1]);
+    if (next >= 0x80 && next <= 0x9f) return 2;
+  }
+  return 0;
+}
+
 std::string Shown(std::string_view address) {
   std::string shown;
   for (std::size_t i = 0; i < address.size() && shown.size() < kShownLength; ++i) {
-    const auto c = static_cast<unsigned char>(address[i]);
-    if (c < 0x20 || c == 0x7f) {
-      shown += fmt::format("\\x{:02x}", c);
+    const std::size_t control = ControlAt(address, i);
+    for (std::size_t k = 0; k < control; ++k) {
+      shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(address[i + k]));
+    }
+    if (control > 0) {
+      i += control - 1;
     } else {
-      shown += static_cast<char>(c);
+      shown += address[i];
     }
   }
   if (shown.size() >= kShownLength) shown += "...";
@@ -51,9 +67,8 @@ std::string SystemDevice::RefusalReason(std::string_view address) {
     return fmt::format("the address is {} characters long, more than {}", address.size(),
                        kMaxAddressLength);
   }
-  for (const char c : address) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) return "the address holds a control character";
+  for (std::size_t i = 0; i < address.size(); ++i) {
+    if (ControlAt(address, i) > 0) return "the address holds a control character";
   }
   if (address.front() == '-') return "the address starts with '-'";
 

@@ -5,7 +5,8 @@
 // Depends on: Log; posix_spawnp for the default launcher.
 // Never: uses a shell (no system(), no popen): the address is one argument of xdg-open.
 // Refuses, with one error line: an empty address, one over 2000 characters, a leading '-'
-// (xdg-open would read it as an option), control characters, and every scheme other than
+// (xdg-open would read it as an option), control characters (C0, DEL and the C1 range in
+// UTF-8), and every scheme other than
 // http, https and mailto (the scheme compared without case).
 // Design decision: the launcher is a replaceable function taking the argument vector, so
 // tests see exactly what would run and never start a process. The default one reaps its

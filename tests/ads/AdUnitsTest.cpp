@@ -144,10 +144,13 @@ TEST_F(AdUnitsTest, AnEarnedRewardIsOnlyLogged) {
   ads->_ShowRewardedAd();
   const platform::AdHandle ad = network.Newest("live/rewarded-hf");
   network.Loaded(ad);
+  ads->adRewarded->RequestRewardedVideoAd_mf();
+  const platform::AdHandle other = network.Newest("live/rewarded-mf");
   network.TakeCalls();
   log.Clear();
   network.Reward(ad, 10.0, "coins");
-  network.Reward(ad, 2.5, "gems");
+  network.Reward(ad, 10.0, "coins");  // a network repeating itself: one ad, one reward
+  network.Reward(other, 2.5, "gems");
   EXPECT_TRUE(network.calls.empty());
   EXPECT_TRUE(analytics.events().empty());
   ASSERT_EQ(log.lines().size(), 2u);

@@ -2,6 +2,7 @@
 // component, the level-select locks and the level's start-up arrangement.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"
@@ -125,6 +126,10 @@ TEST_F(CompletionTest, DoubleDogPickAddsOneToUnlockWithoutLookingAtTheLevel) {
   EXPECT_EQ(Time::timeScale, 0.0);
   EXPECT_FALSE(director.CompletePenal->activeSelf());
   EXPECT_TRUE(Events().empty());
+
+  prefs().SetInt("Unlock", std::numeric_limits<int>::max());  // a tampered store
+  director.DoubleDogPick();
+  EXPECT_EQ(prefs().GetInt("Unlock"), std::numeric_limits<int>::max()) << "held, not wrapped";
 }
 
 TEST_F(CompletionTest, FirstLevelCompleteShowsThePanelOnlyWhenTheDogCanBePutBack) {

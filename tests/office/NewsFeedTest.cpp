@@ -26,6 +26,7 @@ using namespace std::chrono_literals;
 const std::string kNews = "Welcome back!\nThree kittens arrived.\r\n\n  Adopt one today\n";
 constexpr const char* kPlaceholder = "Loading news...";
 constexpr const char* kNoNews = "No news today";
+constexpr std::size_t kHugeBytes = std::size_t{10} << 20;
 
 class LocalServer {
  public:
@@ -43,11 +44,40 @@ class LocalServer {
       res.status = 404;
       res.set_content("<h1>no such page</h1>", "text/html");
     });
+    // Servers that misbehave.
+    server_.Get("/slow", [this](const auto&, auto& res) {
+      ++hits_;
+      for (int i = 0; i < 1000 && !released_; ++i) std::this_thread::sleep_for(10ms);
+      res.set_content(kNews, "text/plain");
+    });
+    server_.Get("/to-file", [this](const auto&, auto& res) {
+      ++hits_;
+      res.status = 302;
+      res.set_header("Location", "file:///etc/hostname");
+    });
+    server_.Get("/to-ftp", [this](const auto&, auto& res) {
+      ++hits_;
+      res.status = 301;
+      res.set_header("Location", "ftp://127.0.0.1:" + std::to_string(port_) + "/news");
+    });
+    server_.Get("/huge", [this](const auto&, auto& res) {
+      ++hits_;
+      // Ten mebibytes in chunks, so no length announces them.
+      res.set_chunked_content_provider("text/plain", [](std::size_t offset, auto& sink) {
+        static const std::string block(64 * 1024, 'n');
+        if (offset >= kHugeBytes) {
+          sink.done();
+          return true;
+        }
+        return sink.write(block.data(), block.size());
+      });
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     for (int i = 0; i < 5000 && !server_.is_running(); ++i) std::this_thread::sleep_for(1ms);
   }
   ~LocalServer() {
+    released_ = true;
     server_.stop();
     thread_.join();
   }
@@ -61,6 +91,45 @@ class LocalServer {
   std::thread thread_;
   int port_ = 0;
   std::atomic<int> hits_{0};
+  std::atomic<bool> released_{false};
+};
+
+// A server that announces a body, sends its first bytes and hangs up: one connection, served
+// on its own thread.
+class HangUpServer {
+ public:
+  HangUpServer() {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    ::listen(listener_, 1);
+    thread_ = std::thread([this] {
+      const int client = ::accept(listener_, nullptr, nullptr);
+      if (client < 0) return;
+      char request[4096];
+      (void)::recv(client, request, sizeof request, 0);
+      const std::string answer =
+          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5000\r\n\r\nPartial n";
+      (void)::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
+      ::close(client);
+    });
+  }
+  ~HangUpServer() {
+    ::shutdown(listener_, SHUT_RDWR);  // ends an accept that never got its connection
+    thread_.join();
+    ::close(listener_);
+  }
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/news"; }
+
+ private:
+  int listener_ = -1;
+  int port_ = 0;
+  std::thread thread_;
 };
 
 // A port on 127.0.0.1 nobody listens on: bound and closed again.
@@ -132,6 +201,42 @@ TEST_F(NewsFeedTest, TheLabelShowsWhatTheServerAnswered) {
     EXPECT_EQ(logs.Contains("NewsFeed: no news from " + c.url), c.logged);
   }
   EXPECT_EQ(server.hits(), 3);
+}
+
+// A server that answers too slowly, sends the client to another scheme, sends ten mebibytes or
+// hangs up mid-body: the label shows the no-news text, nothing of the failed body, and the
+// frames go on meanwhile.
+TEST_F(NewsFeedTest, MisbehavingServersLeaveTheNoNewsText) {
+  platform::WebOptions options;
+  options.connectTimeout = 2s;
+  options.totalTimeout = 1s;  // the game's is 30 s; the rule is the same
+  web = std::make_unique<platform::WebCurlClient>(options);
+  world->SetWeb(web.get());
+  HangUpServer hangUp;
+  const struct {
+    const char* what;
+    std::string url;
+    const char* why;  // in the warning
+  } cases[] = {
+      {"slow", server.Url("/slow"), "timed out"},
+      {"redirect to file", server.Url("/to-file"), "rotocol"},
+      {"redirect to ftp", server.Url("/to-ftp"), "rotocol"},
+      {"ten mebibytes", server.Url("/huge"), "cut"},
+      {"hangs up early", hangUp.Url(), "ransfer"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    logs.Clear();
+    NewsFeed& news = MakeNews(c.url, kPlaceholder);
+    const long long frameBefore = Time::frameCount;
+    StepUntilAnswered(news);
+    EXPECT_GT(Time::frameCount, frameBefore + 1) << "the frames went on while it waited";
+    EXPECT_EQ(news.newsFeed->text, kNoNews);
+    EXPECT_EQ(news._Text, "");
+    EXPECT_EQ(web->pendingCount(), 0);
+    EXPECT_EQ(logs.Count("NewsFeed: no news from " + c.url), 1);
+    EXPECT_TRUE(logs.Contains(c.why)) << logs.lines().back().text;
+  }
 }
 
 TEST_F(NewsFeedTest, NoRequestWithoutAPlaceholderOrAWebAddress) {

@@ -49,6 +49,12 @@ const AddressCase kAddressCases[] = {
     {"Escape", "https://example.org/\x1b[31m", false},
     {"Delete", "https://example.org/\x7f", false},
     {"EmbeddedNul", std::string("https://example.org/\0tail", 25), false},
+    {"NextLineC1", "https://example.org/\xc2\x85x", false},
+    {"ControlSequenceIntroducerC1",
+     "https://example.org/\xc2\x9b"
+     "31m",
+     false},
+    {"LettersBeyondAscii", "https://example.org/caf\xc3\xa9/\xc2\xa0\xe2\x80\x93", true},
 };
 
 void PrintTo(const AddressCase& c, std::ostream* os) { *os << c.name; }
@@ -81,6 +87,10 @@ TEST_P(OpenUrlTest, OpensOnlyAllowedAddressesAsOneArgumentOfXdgOpen) {
     EXPECT_NE(line.find("refused"), std::string::npos) << line;
     // The echoed address must not break the log line or smuggle terminal codes.
     for (const char ch : line) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20) << line;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+      const auto next = static_cast<unsigned char>(line[i + 1]);
+      EXPECT_FALSE(line[i] == '\xc2' && next >= 0x80 && next <= 0x9f) << "C1 control in " << line;
+    }
     EXPECT_LT(line.size(), 400u);
   }
 }

@@ -36,13 +36,19 @@ std::shared_ptr<AudioClip> AudioClip::CreateAsync(std::string name, int frequenc
   auto clip = std::make_shared<AudioClip>(std::move(name), frequency, channels,
                                           std::vector<float>{});
   clip->ready_.store(false, std::memory_order_relaxed);
-  AudioClip* self = clip.get();
-  clip->maker_ = std::jthread([self, frequency, channels, make = std::move(make)](
-                                  std::stop_token stop) {
+  clip->make_ = std::move(make);
+  return clip;
+}
+
+void AudioClip::Prepare() const {
+  if (!make_) return;
+  auto* self = const_cast<AudioClip*>(this);
+  maker_ = std::jthread([self, frequency = frequency_, channels = channels_,
+                         make = std::move(make_)](std::stop_token stop) {
     std::vector<float> data = make(stop);
     if (!stop.stop_requested()) self->Assign(frequency, channels, std::move(data));
   });
-  return clip;
+  make_ = nullptr;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frequency, int channels,

@@ -28,13 +28,19 @@ class AudioClip {
   static std::shared_ptr<AudioClip> Create(std::string name, int frequency, int channels,
                                            std::vector<float> data);
 
-  // A clip whose samples a worker thread makes (a generated tune, tens of milliseconds): until
-  // they are there it is not ready, has no samples and plays as silence holding its place.
-  // Destroying the clip asks the worker to stop and waits for it, so quitting early is quick.
+  // A clip whose samples a worker thread makes (a generated tune, tens of milliseconds), from
+  // the first Prepare on: until they are there it is not ready, has no samples and plays as
+  // silence holding its place. The mixer prepares a clip when it mixes it for an output that
+  // keeps the sound, so a run without a sound device (headless) never spends the time nor the
+  // memory. Destroying the clip asks the worker to stop and waits for it, so quitting early is
+  // quick.
   using Maker = std::function<std::vector<float>(std::stop_token)>;
   static std::shared_ptr<AudioClip> CreateAsync(std::string name, int frequency, int channels,
                                                 Maker make);
   bool ready() const { return ready_.load(std::memory_order_acquire); }
+  // Starts making the samples of a clip from CreateAsync, once; nothing for any other clip.
+  // Main thread only.
+  void Prepare() const;
 
   const std::string& name() const { return name_; }
   int frequency() const { return frequency_; }  // frames per second
@@ -57,7 +63,9 @@ class AudioClip {
   int frames_ = 0;
   std::vector<float> data_;
   std::atomic<bool> ready_{false};
-  std::jthread maker_;  // last: joined before the samples it writes are destroyed
+  // Making the samples is not a change of the clip: a prepared clip reads as it always would.
+  mutable Maker make_;    // until Prepare hands it to the worker
+  mutable std::jthread maker_;  // last: joined before the samples it writes are destroyed
 };
 
 }  // namespace engine

@@ -64,7 +64,7 @@ bool AudioMixer::IsPlayingMain(const AudioSource& source) const {
 
 void AudioMixer::CollectInput() {
   const int frames = std::max(output_->FramesWanted(Time::unscaledDeltaTime), 0);
-  if (!output_->wantsSamples()) {
+  if (!output_->keepsSound()) {
     for (Voice& voice : voices_) {
       if (listenerPaused_ && !voice.source->ignoreListenerPause) continue;
       AdvanceVoice(voice, frames);
@@ -86,7 +86,11 @@ void AudioMixer::CollectInput() {
 void AudioMixer::MixVoice(Voice& voice, int frames) {
   const AudioClip& clip = *voice.clip;
   const AudioSource& source = *voice.source;
-  if (!clip.ready()) return;  // still being made: silent, and it starts from its beginning
+  if (!clip.ready()) {
+    // Still being made, or not yet asked for: silent, and it starts from its beginning.
+    if (output_->keepsSound()) clip.Prepare();
+    return;
+  }
   const std::int64_t length = clip.samples();
   if (length == 0) {
     voice.ended = true;

@@ -6,7 +6,7 @@
 // Never: keeps the sound it is given.
 // Design decision: the mixer always has an output, this one until the windowed front end or a
 // test sets another, so play positions advance the same way with and without a device. As it
-// wants no samples the mixer skips the mixing (most of a headless frame's sound cost).
+// keeps no sound the mixer skips the mixing (most of a headless frame's sound cost).
 #pragma once
 
 #include "engine/audio/AudioOutput.h"
@@ -20,7 +20,7 @@ class NullAudioOutput : public AudioOutput {
   int sampleRate() const override { return sampleRate_; }
   int FramesWanted(double realSeconds) override;
   void Write(std::span<const float> frames) override { (void)frames; }
-  bool wantsSamples() const override { return false; }
+  bool keepsSound() const override { return false; }
 
  private:
   int sampleRate_;

@@ -22,8 +22,8 @@ class RecordingAudioOutput : public NullAudioOutput {
         maxSamples_(static_cast<std::size_t>(maxSeconds * sampleRate) * 2) {}
 
   void Write(std::span<const float> frames) override;
-  bool wantsSamples() const override { return true; }
   void Started(const PlayReport& report) override { plays_.push_back(report); }
+  bool keepsSound() const override { return true; }
 
   const std::vector<PlayReport>& plays() const { return plays_; }
   const std::vector<float>& samples() const { return samples_; }  // interleaved stereo

@@ -60,6 +60,20 @@ World& World::current() {
   return *current_;
 }
 
+namespace {
+
+// A system's step may add a system (a button's handler enables a component that asks for a
+// facility not used before), which grows the list under the loop. So the list is walked by
+// index up to the length it had when the step began: a system added during a step joins at the
+// next one, as objects created during a step wait for the next frame.
+template <typename Step>
+void ForEachSystem(const std::vector<std::unique_ptr<WorldSystem>>& systems, Step&& step) {
+  const std::size_t count = systems.size();
+  for (std::size_t i = 0; i < count; ++i) step(*systems[i]);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // The frame. Each step is one function below, called in this order and no other.
 
@@ -92,7 +106,7 @@ void World::AdvanceTime(double realDeltaTime) {
 void World::CollectInput() {
   // Web results land here, between frames, so a routine waiting on one sees it this frame.
   if (web_ != nullptr) web_->Poll();
-  for (auto& system : systems_) system->CollectInput();
+  ForEachSystem(systems_, [](WorldSystem& system) { system.CollectInput(); });
 }
 
 void World::RunStarts() {
@@ -121,7 +135,7 @@ void World::RunFixedSteps() {
     for (Component* c : fixedUpdateList_) {
       if (c->ticking_) c->Guarded("FixedUpdate", [c] { c->FixedUpdate(); });
     }
-    for (auto& system : systems_) system->FixedStep(Time::fixedDeltaTime);
+    ForEachSystem(systems_, [](WorldSystem& system) { system.FixedStep(Time::fixedDeltaTime); });
   }
   fixedAccumulator_ = std::max(fixedAccumulator_, 0.0);
   Time::deltaTime = frameDelta;
@@ -139,7 +153,7 @@ void World::RunDueInvokes() { invokes_.FireDue(Time::time); }
 void World::ResumeRoutines() { routines_.ResumeDue(); }
 
 void World::AdvanceTweens() {
-  for (auto& system : systems_) system->AdvanceTweens(Time::deltaTime);
+  ForEachSystem(systems_, [](WorldSystem& system) { system.AdvanceTweens(Time::deltaTime); });
 }
 
 void World::RunLateUpdates() {
@@ -186,7 +200,7 @@ void World::ActivateLoadedScene() {
 void World::EndFramePrefs() { prefs_->EndFrame(); }
 
 void World::Draw() {
-  for (auto& system : systems_) system->Draw();
+  ForEachSystem(systems_, [](WorldSystem& system) { system.Draw(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -509,7 +523,7 @@ void World::ActivateScene(std::unique_ptr<Scene> scene) {
   for (GameObject* root : newRoots) {
     if (!root->destroyed_) Wake(*root);
   }
-  for (auto& system : systems_) system->SceneActivated(*next);
+  ForEachSystem(systems_, [next](WorldSystem& system) { system.SceneActivated(*next); });
 }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

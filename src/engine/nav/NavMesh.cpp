@@ -1,12 +1,14 @@
 #include "engine/nav/NavMesh.h"
 
 #include <DetourAlloc.h>
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/nav/NavMeshSource.h"
@@ -35,6 +37,11 @@ struct RecastStage {
   }
 };
 
+// Cells along a tile's side. A tile's voxels are all that is in memory at once while the mesh is
+// built: 128 cells (19.2 m at 0.15 m) and a border make about 20,000 columns, half a megabyte.
+constexpr int kTileCells = 128;
+
+// The whole mesh's grid: bounds, cell sizes and agent values in cells.
 rcConfig MakeConfig(const NavMeshBuildSettings& s, const NavMeshSource& source) {
   rcConfig c{};
   c.cs = s.cellSize;
@@ -48,12 +55,29 @@ rcConfig MakeConfig(const NavMeshBuildSettings& s, const NavMeshSource& source) 
   c.minRegionArea = 8 * 8;
   c.mergeRegionArea = 20 * 20;
   c.maxVertsPerPoly = 6;
+  c.tileSize = kTileCells;
+  // Voxels past a tile's edge, so erosion and regions near the edge see the neighbour's walls.
+  c.borderSize = c.walkableRadius + 3;
   const Vector3 low = source.boundsMin(), high = source.boundsMax();
   rcVcopy(c.bmin, &low.x);
   rcVcopy(c.bmax, &high.x);
   // Headroom above the highest face, so spans on top of it get their clearance.
   c.bmax[1] += s.agentHeight;
   rcCalcGridSize(c.bmin, c.bmax, c.cs, &c.width, &c.height);
+  return c;
+}
+
+// Tile (tx, tz) of the grid, border included.
+rcConfig TileConfig(const rcConfig& whole, int tx, int tz) {
+  rcConfig c = whole;
+  const float side = static_cast<float>(whole.tileSize) * whole.cs;
+  const float border = static_cast<float>(whole.borderSize) * whole.cs;
+  c.bmin[0] = whole.bmin[0] + static_cast<float>(tx) * side - border;
+  c.bmin[2] = whole.bmin[2] + static_cast<float>(tz) * side - border;
+  c.bmax[0] = whole.bmin[0] + static_cast<float>(tx + 1) * side + border;
+  c.bmax[2] = whole.bmin[2] + static_cast<float>(tz + 1) * side + border;
+  c.width = whole.tileSize + 2 * whole.borderSize;
+  c.height = whole.tileSize + 2 * whole.borderSize;
   return c;
 }
 
@@ -97,28 +121,18 @@ bool Voxelise(rcContext& context, const NavMeshSource& source, const rcConfig& c
                               heightfield, cfg.walkableClimb);
 }
 
-}  // namespace
 
-std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
-                                        const NavMeshBuildSettings& settings) {
-  if (!source.hasWalkable()) return nullptr;
-  const rcConfig cfg = MakeConfig(settings, source);
-  const float height = cfg.bmax[1] - cfg.bmin[1];
-  if (height / cfg.ch >= static_cast<float>(RC_SPAN_MAX_HEIGHT)) {
-    platform::Log::Errorf(
-        "nav: the marked boxes span {:.0f} m in height; the mesh holds at most "
-        "{:.0f} m at a cell height of {} m",
-        height, RC_SPAN_MAX_HEIGHT * cfg.ch, cfg.ch);
-    return nullptr;
-  }
-
+// One tile's polygons, added to `mesh`: their number (0 for a tile with nothing walkable), or
+// nothing when Recast or Detour fails. Each stage's memory is freed as soon as the next has it.
+std::optional<int> BuildTile(const NavMeshSource& source, const NavMeshBuildSettings& settings,
+                             const rcConfig& cfg, int tx, int tz, dtNavMesh& mesh) {
   rcContext context(false);
   RecastStage stage;
   if (!rcCreateHeightfield(&context, *stage.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax,
                            cfg.cs, cfg.ch) ||
       !Voxelise(context, source, cfg, *stage.heightfield)) {
     platform::Log::Error("nav: could not voxelise the marked boxes");
-    return nullptr;
+    return std::nullopt;
   }
   // Ledges need no filter of their own: a drop leaves spans unconnected, and erosion keeps
   // agents a radius away from them as from walls.
@@ -127,8 +141,11 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
   if (!rcBuildCompactHeightfield(&context, cfg.walkableHeight, cfg.walkableClimb,
                                  *stage.heightfield, *stage.compact)) {
     platform::Log::Error("nav: could not build polygons from the marked boxes");
-    return nullptr;
+    return std::nullopt;
   }
+  rcFreeHeightField(stage.heightfield);
+  stage.heightfield = nullptr;
+  if (stage.compact->spanCount == 0) return 0;
   // Before erosion, so the agent radius is kept from the insides of turned boxes too.
   for (const NavMeshSource::SolidVolume& solid : source.solidVolumes()) {
     rcMarkConvexPolyArea(&context, solid.footprint.data(),
@@ -137,16 +154,17 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
   }
   const bool meshed =
       rcErodeWalkableArea(&context, cfg.walkableRadius, *stage.compact) &&
-      rcBuildRegionsMonotone(&context, *stage.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea) &&
+      rcBuildRegionsMonotone(&context, *stage.compact, cfg.borderSize, cfg.minRegionArea,
+                             cfg.mergeRegionArea) &&
       rcBuildContours(&context, *stage.compact, cfg.maxSimplificationError, cfg.maxEdgeLen,
                       *stage.contours) &&
       rcBuildPolyMesh(&context, *stage.contours, cfg.maxVertsPerPoly, *stage.polyMesh);
   if (!meshed) {
     platform::Log::Error("nav: could not build polygons from the marked boxes");
-    return nullptr;
+    return std::nullopt;
   }
   rcPolyMesh& pm = *stage.polyMesh;
-  if (pm.npolys == 0) return nullptr;
+  if (pm.npolys == 0) return 0;
   for (int i = 0; i < pm.npolys; ++i) {
     pm.flags[i] = pm.areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
   }
@@ -165,6 +183,9 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
   params.walkableHeight = settings.agentHeight;
   params.walkableRadius = settings.agentRadius;
   params.walkableClimb = settings.agentMaxClimb;
+  params.tileX = tx;
+  params.tileY = tz;
+  params.tileLayer = 0;
   rcVcopy(params.bmin, pm.bmin);
   rcVcopy(params.bmax, pm.bmax);
   params.cs = cfg.cs;
@@ -173,20 +194,64 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
   unsigned char* data = nullptr;
   int dataSize = 0;
   if (!dtCreateNavMeshData(&params, &data, &dataSize)) {
-    platform::Log::Errorf("nav: the mesh is too large for one tile ({} vertices)", pm.nverts);
+    platform::Log::Errorf("nav: a tile of the mesh is too large ({} vertices)", pm.nverts);
+    return std::nullopt;
+  }
+  if (dtStatusFailed(mesh.addTile(data, dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
+    dtFree(data);  // the mesh frees the data only once it has taken it
+    platform::Log::Error("nav: could not set up the navigation mesh");
+    return std::nullopt;
+  }
+  return pm.npolys;
+}
+
+}  // namespace
+
+std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
+                                        const NavMeshBuildSettings& settings) {
+  if (!source.hasWalkable()) return nullptr;
+  const rcConfig cfg = MakeConfig(settings, source);
+  const float height = cfg.bmax[1] - cfg.bmin[1];
+  if (height / cfg.ch >= static_cast<float>(RC_SPAN_MAX_HEIGHT)) {
+    platform::Log::Errorf(
+        "nav: the marked boxes span {:.0f} m in height; the mesh holds at most "
+        "{:.0f} m at a cell height of {} m",
+        height, RC_SPAN_MAX_HEIGHT * cfg.ch, cfg.ch);
     return nullptr;
   }
 
+  const int tilesX = (cfg.width + cfg.tileSize - 1) / cfg.tileSize;
+  const int tilesZ = (cfg.height + cfg.tileSize - 1) / cfg.tileSize;
+  dtNavMeshParams meshParams{};
+  rcVcopy(meshParams.orig, cfg.bmin);
+  meshParams.tileWidth = static_cast<float>(cfg.tileSize) * cfg.cs;
+  meshParams.tileHeight = static_cast<float>(cfg.tileSize) * cfg.cs;
+  meshParams.maxTiles = tilesX * tilesZ;
+  // A polygon reference holds the tile and the polygon in 22 bits between them.
+  const unsigned tileBits = dtIlog2(dtNextPow2(static_cast<unsigned>(meshParams.maxTiles)));
+  if (tileBits > 14) {
+    platform::Log::Errorf("nav: the marked boxes need {} tiles; the mesh holds at most {}",
+                          meshParams.maxTiles, 1 << 14);
+    return nullptr;
+  }
+  meshParams.maxPolys = 1 << (22 - tileBits);
+
   std::unique_ptr<NavMesh> mesh(new NavMesh());
   mesh->mesh_ = dtAllocNavMesh();
-  if (mesh->mesh_ == nullptr ||
-      dtStatusFailed(mesh->mesh_->init(data, dataSize, DT_TILE_FREE_DATA))) {
-    dtFree(data);  // the mesh frees the data only once init has taken it
+  if (mesh->mesh_ == nullptr || dtStatusFailed(mesh->mesh_->init(&meshParams))) {
     platform::Log::Error("nav: could not set up the navigation mesh");
     return nullptr;
   }
+  for (int tz = 0; tz < tilesZ; ++tz) {
+    for (int tx = 0; tx < tilesX; ++tx) {
+      const std::optional<int> polygons = BuildTile(source, settings, TileConfig(cfg, tx, tz),
+                                                    tx, tz, *mesh->mesh_);
+      if (!polygons) return nullptr;
+      mesh->polygons_ += *polygons;
+    }
+  }
+  if (mesh->polygons_ == 0) return nullptr;
   mesh->settings_ = settings;
-  mesh->polygons_ = pm.npolys;
   mesh->surface_.Build(source);
   return mesh;
 }

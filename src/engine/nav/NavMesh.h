@@ -1,15 +1,16 @@
 // NavMesh: one built navigation mesh, its polygons and the surface heights under them.
 //
-// Owns: the Detour mesh (one tile over the whole level) and the WalkableSurface of its source.
+// Owns: the Detour mesh (square tiles of 128 cells) and the WalkableSurface of its source.
 // Depends on: Recast (voxelise, regions, contours, polygons) and Detour (the mesh), both used
 // only inside NavMesh.cpp; NavMeshSource for the geometry.
 // Never: reads the scene; NavMeshSystem gathers the source and owns the mesh's queries.
-// Design decision: a single tile built in one pass, its walkable area split into monotone
-// regions. A shelter-sized level (60 m across) builds in under 20 ms at scene activation (the
-// finer watershed split takes nearly twice as long) and path queries need no tile bookkeeping.
-// The costs: monotone regions give long thin polygons (paths are string-pulled, so agents still
-// walk straight lines), any change means a full rebuild, and a very large level would need
-// tiles (one tile holds at most 65,535 vertices).
+// Design decision: built tile by tile, each tile's walkable area split into monotone regions,
+// so only one tile's voxels are in memory at a time: the play scene's 120 m x 129 m of floors
+// would take 21 MB of voxels in one piece, against well under a megabyte a tile, and the level
+// run's peak memory stays under 32 MiB. Detour walks paths across tile edges by itself. The
+// costs: tile edges cut polygons (the play scene has 65 instead of 37), monotone regions give
+// long thin polygons (paths are string-pulled, so agents still walk straight lines), and any
+// change means a full rebuild.
 #pragma once
 
 #include <memory>

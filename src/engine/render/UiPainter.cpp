@@ -142,35 +142,56 @@ void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rec
 
 }  // namespace
 
+UiPainter::UiPainter() = default;
+
 UiPainter::~UiPainter() {
+  if (fontMaker_.joinable()) fontMaker_.join();
   if (initialised_) {
     ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
   }
 }
 
+void UiPainter::StartFonts() {
+  if (atlas_ || fontMaker_.joinable()) return;
+  atlas_ = std::make_unique<ImFontAtlas>();
+  // The worker alone touches the atlas until Init joins it; no ImGui context exists meanwhile,
+  // so ImGui's allocation counters are not shared either.
+  fontMaker_ = std::thread([this, atlas = atlas_.get()] {
+    for (const char* path : kFontPaths) {
+      if (std::filesystem::exists(path)) {
+        ImFontConfig config;
+        config.OversampleH = 2;
+        config.OversampleV = 2;
+        font_ = atlas->AddFontFromFileTTF(path, kAtlasSize, &config, kGlyphRanges);
+        if (font_ != nullptr) break;
+      }
+    }
+    if (font_ == nullptr) {
+      fontMissing_ = true;
+      ImFontConfig config;
+      config.SizePixels = kAtlasSize;
+      font_ = atlas->AddFontDefault(&config);
+    }
+    // Rasterised and laid out as the GL backend will ask for it in the first frame.
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
+  });
+}
+
 bool UiPainter::Init(std::string& error) {
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  StartFonts();
+  if (fontMaker_.joinable()) fontMaker_.join();
+  if (fontMissing_) {
+    platform::Log::Warning("render: the DejaVu font is missing (fonts-dejavu-core); labels use "
+                           "the built-in font");
+  }
+  ImGui::CreateContext(atlas_.get());
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  for (const char* path : kFontPaths) {
-    if (std::filesystem::exists(path)) {
-      ImFontConfig config;
-      config.OversampleH = 2;
-      config.OversampleV = 2;
-      font_ = io.Fonts->AddFontFromFileTTF(path, kAtlasSize, &config, kGlyphRanges);
-      if (font_ != nullptr) break;
-    }
-  }
-  if (font_ == nullptr) {
-    platform::Log::Warning("render: the DejaVu font is missing (fonts-dejavu-core); labels use "
-                           "the built-in font");
-    ImFontConfig config;
-    config.SizePixels = kAtlasSize;
-    font_ = io.Fonts->AddFontDefault(&config);
-  }
   if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
     error = "the UI renderer could not start";
     ImGui::DestroyContext();

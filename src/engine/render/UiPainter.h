@@ -11,10 +11,14 @@
 // the UI system was given for hit testing, so a stats panel is drawn exactly where a tap on it
 // lands. They face the camera, so a rect projects to a rect.
 // Design decision: one font atlas at a large size, drawn scaled to each label's size, so labels
-// of every size stay crisp enough with one texture; the cost is an atlas of a few MB.
+// of every size stay crisp enough with one texture; the cost is an atlas of a few MB, and a
+// hundred milliseconds of rasterising a thousand glyphs, which StartFonts spends on a worker
+// thread while the window and its GL context open.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -23,16 +27,20 @@
 
 struct ImDrawList;
 struct ImFont;
+struct ImFontAtlas;
 
 namespace engine {
 
 class UiPainter {
  public:
-  UiPainter() = default;
+  UiPainter();
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
   ~UiPainter();
 
+  // Starts building the font atlas on a worker thread; Init takes it over (and builds it
+  // itself when nothing started it). Touches no ImGui context, so it may run before Init.
+  void StartFonts();
   // The ImGui context and its GL objects; a missing font file falls back to ImGui's own font
   // with a warning.
   bool Init(std::string& error);
@@ -51,6 +59,9 @@ class UiPainter {
   glm::mat4 view_{1.0f};
   bool initialised_ = false;
   ImFont* font_ = nullptr;
+  std::unique_ptr<ImFontAtlas> atlas_;  // outlives the context that shares it
+  bool fontMissing_ = false;            // the DejaVu file was not there: ImGui's own font
+  std::thread fontMaker_;
 };
 
 }  // namespace engine

@@ -146,7 +146,7 @@ int WindowedRunner::RunDriven(World& world, const std::string& title,
   int code = 1;
   {
     Session session(world);
-    if (Open(world, title, session)) {
+    if (Open(world, title, session, AudioStart::AtOnce)) {
       Driven frames(*this, world, session);
       code = body(frames);
     }
@@ -155,8 +155,11 @@ int WindowedRunner::RunDriven(World& world, const std::string& title,
   return code;
 }
 
-bool WindowedRunner::Open(World& world, const std::string& title, Session& s) {
+bool WindowedRunner::Open(World& world, const std::string& title, Session& s,
+                          AudioStart audio) {
   s.applied = settings ? settings() : RenderSettings{};
+  // The glyphs are rasterised while the window and its GL context open.
+  s.painter.StartFonts();
   std::string error;
   if (!s.window.Open(title, Window::kDefaultWidth, Window::kDefaultHeight, error)) {
     std::fprintf(stderr,
@@ -174,19 +177,24 @@ bool WindowedRunner::Open(World& world, const std::string& title, Session& s) {
   s.window.SetVsync(s.applied.vsync);
   s.window.SetFullscreen(s.applied.fullscreen);
 
-  AudioMixer& mixer = world.GetOrAddSystem<AudioMixer>();
-  auto device = std::make_unique<SdlAudioOutput>();
-  if (device->Open(error)) {
-    mixer.SetOutput(std::move(device));
-    s.audioOpened = true;
-  } else {
-    platform::Log::Warning("render: no audio device (" + error + "); the game is silent");
-  }
-  mixer.SetVolumeSettings(s.applied.masterVolume, s.applied.musicVolume, s.applied.effectsVolume);
+  world.GetOrAddSystem<AudioMixer>().SetVolumeSettings(
+      s.applied.masterVolume, s.applied.musicVolume, s.applied.effectsVolume);
+  if (audio == AudioStart::AtOnce) OpenAudio(world, s);
 
   s.pump = std::make_unique<InputPump>(s.window.handle());
   s.pump->translateKey = translateKey;
   return true;
+}
+
+void WindowedRunner::OpenAudio(World& world, Session& s) {
+  std::string error;
+  auto device = std::make_unique<SdlAudioOutput>();
+  if (device->Open(error)) {
+    world.GetOrAddSystem<AudioMixer>().SetOutput(std::move(device));
+    s.audioOpened = true;
+  } else {
+    platform::Log::Warning("render: no audio device (" + error + "); the game is silent");
+  }
 }
 
 void WindowedRunner::ApplySettings(Session& s) {
@@ -225,7 +233,9 @@ void WindowedRunner::Draw(World& world, Session& s, double realDeltaTime) {
 
 int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options) {
   Session session(world);
-  if (!Open(world, options.title, session)) return 1;
+  // The splash is on screen before the sound device is looked for: finding none can take a
+  // tenth of a second (a sound server that is not running is first tried and waited for).
+  if (!Open(world, options.title, session, AudioStart::AfterFirstFrame)) return 1;
   UiSystem& ui = UiSystem::Of(world);
 
   const bool limited = options.frames.has_value();
@@ -268,6 +278,7 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
     session.window.Swap();
 
     if (limited && frameIndex >= *options.frames) break;
+    if (frameIndex == 1) OpenAudio(world, session);
     if (session.applied.frameCap > 0) {
       std::this_thread::sleep_until(
           frameStart + std::chrono::duration_cast<Clock::duration>(

@@ -70,7 +70,10 @@ class WindowedRunner {
 
   int RunInWindow(World& world, const WindowedRunOptions& options);
   // Window, renderers, audio device and input; false (with the message printed) on failure.
-  bool Open(World& world, const std::string& title, Session& session);
+  // When the sound device is opened: a driven run's script hears its first frame too.
+  enum class AudioStart { AtOnce, AfterFirstFrame };
+  bool Open(World& world, const std::string& title, Session& session, AudioStart audio);
+  void OpenAudio(World& world, Session& session);
   void ApplySettings(Session& session);
   // The 3D view and the UI of the world as it stands, into the back buffer.
   void Draw(World& world, Session& session, double realDeltaTime);

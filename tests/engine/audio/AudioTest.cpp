@@ -120,8 +120,40 @@ TEST_F(AudioTest, DestroyingAClipStillBeingMadeStopsItsWorker) {
     stopped = true;
     return std::vector<float>{};
   });
+  tune->Prepare();
   tune.reset();  // joins the worker after asking it to stop
   EXPECT_TRUE(stopped);
+}
+
+// Headless runs mix into the silent output: a tune is never made for it, and is made once a
+// device that keeps the sound takes over.
+TEST_F(AudioTest, AClipMadeOnAWorkerIsMadeOnlyForAnOutputThatKeepsTheSound) {
+  std::atomic<int> made{0};
+  auto tune = AudioClip::CreateAsync("Tune", 22050, 1, [&made](std::stop_token) {
+    ++made;
+    return std::vector<float>(22050, 0.25f);
+  });
+  engine::AudioMixer& mixer = world->GetOrAddSystem<engine::AudioMixer>();
+  mixer.SetOutput(nullptr);  // the silent output of headless runs
+  AudioSource& music = MakeSource("Music");
+  music.clip = tune;
+  music.loop = true;
+  music.Play();
+  Step(30);
+  EXPECT_EQ(made, 0);
+  EXPECT_FALSE(tune->ready());
+  EXPECT_TRUE(music.isPlaying());  // holding its place, silent
+
+  output = &static_cast<engine::RecordingAudioOutput&>(
+      mixer.SetOutput(std::make_unique<engine::RecordingAudioOutput>()));
+  Step();
+  while (!tune->ready()) std::this_thread::yield();
+  Step();
+  EXPECT_EQ(made, 1);
+  EXPECT_NEAR(LevelInStep(2), 0.25f, 1e-5f);
+  tune->Prepare();  // once only
+  Step();
+  EXPECT_EQ(made, 1);
 }
 
 TEST_F(AudioTest, AClipThatDoesNotLoopEndsAfterItsLengthOfRealTime) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
 
 #include "engine/core/Functions.h"
 #include "engine/core/Routine.h"
@@ -106,6 +108,55 @@ TEST_F(LifecycleTest, OneFrameRunsItsStepsInOrder) {
   };
   EXPECT_EQ(log.events, expected);
   EXPECT_TRUE(load->isDone());
+}
+
+// A facility asked for during a frame step (a tap's handler enables a component that needs a
+// system not used before) joins the frame loop at the next step, and the systems already there
+// keep running: adding enough of them to grow the list under the loop must not upset it.
+template <int N>
+class JoiningSystem : public engine::WorldSystem {
+ public:
+  explicit JoiningSystem(EventLog& log) : log_(&log) {}
+  void CollectInput() override { log_->Add("join" + std::to_string(N) + ".CollectInput"); }
+  void AdvanceTweens(double) override { log_->Add("join" + std::to_string(N) + ".AdvanceTweens"); }
+
+ private:
+  EventLog* log_;
+};
+
+class AddingSystem : public engine::WorldSystem {
+ public:
+  AddingSystem(engine::World& world, EventLog& log) : world_(&world), log_(&log) {}
+  void CollectInput() override {
+    log_->Add("adder.CollectInput");
+    if (added_) return;
+    added_ = true;
+    [this]<int... N>(std::integer_sequence<int, N...>) {
+      (world_->GetOrAddSystem<JoiningSystem<N>>(*log_), ...);
+    }(std::integer_sequence<int, 1, 2, 3>{});
+  }
+
+ private:
+  engine::World* world_;
+  EventLog* log_;
+  bool added_ = false;
+};
+
+TEST_F(LifecycleTest, SystemsAddedDuringAStepJoinAtTheNextStep) {
+  world->GetOrAddSystem<AddingSystem>(*world, log);
+  world->GetOrAddSystem<JoiningSystem<0>>(log);
+  Step();
+  Step();
+  const Events expected = {
+      // Frame 1: the adder adds three while input is collected, before the one after it has
+      // collected its own; they join at the tweens.
+      "adder.CollectInput", "join0.CollectInput", "join0.AdvanceTweens", "join1.AdvanceTweens",
+      "join2.AdvanceTweens", "join3.AdvanceTweens",
+      // Frame 2: all of them, in the order they were added.
+      "adder.CollectInput", "join0.CollectInput", "join1.CollectInput", "join2.CollectInput",
+      "join3.CollectInput", "join0.AdvanceTweens", "join1.AdvanceTweens", "join2.AdvanceTweens",
+      "join3.AdvanceTweens"};
+  EXPECT_EQ(log.events, expected);
 }
 
 TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndReferencesReadMissing) {

@@ -71,6 +71,30 @@ TEST_F(NavMeshBuildTest, ObstaclesAreKeptAnAgentRadiusAway) {
   EXPECT_NEAR(nearWall->x, 0.5f + radius, nav().settings.cellSize + 1e-3f);
 }
 
+// A floor larger than a tile (128 cells, 19.2 m) is built in tiles: one mesh to walk across, and
+// walls standing on a tile's edge are kept a radius away on both sides, as anywhere else.
+TEST_F(NavMeshBuildTest, AFloorOfManyTilesIsOneMeshAndWallsOnTileEdgesKeepTheirDistance) {
+  Floor(50, 8);  // x from -25: tile edges at x = -5.8 and 13.4
+  const float edge = -25.0f + 128 * nav().settings.cellSize;
+  Wall("Post", edge, 0, 1, 1);
+  engine::NavMeshAgent& agent = Agent("Dog", {-22, kFloorY, 2});
+  ASSERT_TRUE(nav().Rebuild());
+  const float radius = nav().settings.agentRadius;
+  for (const float side : {-1.0f, 1.0f}) {
+    SCOPED_TRACE(side);
+    const std::optional<Vector3> nearPost =
+        nav().SamplePosition({edge + side * 0.5f, kFloorY, 0}, 1.0f);
+    ASSERT_TRUE(nearPost.has_value());
+    EXPECT_NEAR(std::abs(nearPost->x - edge), 0.5f + radius, nav().settings.cellSize + 1e-3f);
+  }
+  // Across all three tiles, along a straight line past the post.
+  ASSERT_TRUE(agent.SetDestination({22, kFloorY, 2}));
+  Step();
+  EXPECT_NEAR(agent.remainingDistance(), 44.0f, 0.05f);
+  ASSERT_TRUE(StepUntil([&] { return agent.remainingDistance() == 0.0f; }, 60.0));
+  EXPECT_EQ(agent.transform().position().x, 22.0f);
+}
+
 TEST_F(NavMeshBuildTest, BuildsWhenTheSceneActivatesAndPlacesAgentsOnTheFloor) {
   world->RegisterScene("Yard", [this](engine::Scene&) {
     Floor(10, 10);

@@ -1,0 +1,154 @@
+// The monkey soak's short run: a seeded random player over every scene, as the program runs it
+// (`shelter --headless --monkey SEED --frames N`). The long run is scripts/monkey-soak.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out;  // standard output
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the program with `args`, its data and state folders in `home`, the sanitizers' settings
+// passed through (a sanitizer report fails the run).
+Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::path& home) {
+  std::vector<std::string> argv{SHELTER_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+
+  std::vector<std::string> env{"XDG_DATA_HOME=" + (home / "data").string(),
+                               "XDG_STATE_HOME=" + (home / "state").string(),
+                               "HOME=" + home.string(), "PATH=/usr/bin:/bin"};
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  }
+  std::vector<char*> cenv;
+  for (auto& e : env) cenv.push_back(e.data());
+  cenv.push_back(nullptr);
+
+  const std::filesystem::path outFile = home / "stdout.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_addopen(&actions, 2, (home / "stderr.txt").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  Outcome run;
+  if (posix_spawn(&pid, SHELTER_BINARY, &actions, nullptr, cargv.data(), cenv.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = ReadFile(outFile);
+  return run;
+}
+
+// The number that follows `prefix` in `out` (the first place it shows), or -1 when none does.
+double NumberAfter(const std::string& out, const std::string& prefix) {
+  const std::size_t at = out.find(prefix);
+  if (at == std::string::npos) return -1.0;
+  return std::strtod(out.c_str() + at + prefix.size(), nullptr);
+}
+
+// The lines that say where the frames went ("visited ..."), in order.
+std::vector<std::string> Visits(const std::string& out) {
+  std::vector<std::string> visits;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(": visited ") != std::string::npos) visits.push_back(line);
+  }
+  return visits;
+}
+
+class MonkeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home = std::filesystem::temp_directory_path() /
+           ("shelter-monkey-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+  }
+  void TearDown() override { std::filesystem::remove_all(home); }
+
+  std::filesystem::path home;
+};
+
+// Two seeds, 20,000 frames each (about 5.5 minutes of play): no crash and no sanitizer report,
+// the seed first on every line, all three scenes and some level visited, and between them the
+// screens over the scenes (loading, pause menu, settings, the office computer), the resident set
+// sampled at the end, the player's own store left alone.
+TEST_F(MonkeyTest, ShortRunsVisitEveryScene) {
+  std::string both;
+  for (const std::string seed : {"1", "2"}) {
+    SCOPED_TRACE("seed " + seed);
+    const Outcome run = RunShelter({"--monkey", seed, "--frames", "20000"}, home);
+    ASSERT_EQ(run.status, 0) << run.out << ReadFile(home / "stderr.txt");
+    std::istringstream lines(run.out);
+    std::string first;
+    std::getline(lines, first);
+    EXPECT_EQ(first.rfind("monkey seed " + seed + ": 20000 frames", 0), 0u) << first;
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_EQ(line.rfind("monkey seed " + seed + ": ", 0), 0u) << line;
+    }
+    EXPECT_NE(run.out.find(": 3 scenes, "), std::string::npos) << run.out;
+    EXPECT_GE(NumberAfter(run.out, ": visited GameplayScene "), 0.0) << run.out;
+    EXPECT_GT(NumberAfter(run.out, ": after 20000 frames: resident "), 0.0) << run.out;
+    EXPECT_NE(run.out.find(": passed 20000 frames in "), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(home / "data/shelter/prefs.db"))
+        << "a monkey's run plays on a store of its own";
+    both += run.out;
+  }
+  for (const char* screen : {"loading screen", "pause menu", "settings", "computer"}) {
+    EXPECT_GT(NumberAfter(both, std::string(": shown ") + screen + ": about "), 0.0)
+        << screen << "\n"
+        << both;
+  }
+}
+
+// A seed replays: the same seed spends the same frames in the same places; another seed does not.
+TEST_F(MonkeyTest, ASeedReplaysTheSameRun) {
+  const auto visits = [&](const std::string& seed) {
+    const Outcome run = RunShelter({"--monkey", seed, "--frames", "6000"}, home);
+    EXPECT_EQ(run.status, 0) << run.out;
+    return Visits(run.out);
+  };
+  const std::vector<std::string> first = visits("7");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(visits("7"), first);
+  std::vector<std::string> other = visits("8");
+  for (std::string& line : other) line.replace(0, line.find(':'), "monkey seed 7");
+  EXPECT_NE(other, first);
+}
+
+TEST_F(MonkeyTest, TheMonkeyPlaysNoScript) {
+  const Outcome run = RunShelter(
+      {"--monkey", "1", "--script", SHELTER_SOURCE_DIR "/tests/e2e/level2.script"}, home);
+  EXPECT_EQ(run.status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The window module (libshelter_window.so): the program needs none of the window's libraries,
+// a windowed run loads the module, and a missing or broken module is a clear message naming
+// --headless, never a crash.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kModule = "libshelter_window.so";
+
+struct Outcome {
+  bool exited = false;  // false: ended by a signal
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+// Runs `program` with `args` and exactly the environment `env` (no display in it).
+Outcome RunProgram(const fs::path& program, const std::vector<std::string>& args,
+                   std::vector<std::string> env, const fs::path& home) {
+  const fs::path outFile = home / "output.txt";
+  std::vector<std::string> argv{program.string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  env.push_back("XDG_DATA_HOME=" + (home / "data").string());
+  env.push_back("XDG_STATE_HOME=" + (home / "state").string());
+  env.push_back("HOME=" + home.string());
+  env.push_back("PATH=/usr/bin:/bin");
+  // The GL and X libraries leave allocations of their own at exit under the leak checker.
+  env.push_back("LSAN_OPTIONS=detect_leaks=0");
+  std::vector<char*> cenv;
+  for (auto& e : env) cenv.push_back(e.data());
+  cenv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                   0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = 0;
+  Outcome run;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, cargv.data(), cenv.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exited = WIFEXITED(status);
+    run.status = run.exited ? WEXITSTATUS(status) : -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::ifstream in(outFile);
+  std::stringstream text;
+  text << in.rdbuf();
+  run.output = text.str();
+  return run;
+}
+
+class WindowModuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::temp_directory_path() /
+            ("shelter-module-" + std::to_string(getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    std::ofstream(home_ / "frames.script") << "frames 3\n";
+  }
+  void TearDown() override { fs::remove_all(home_); }
+
+  static bool BuiltWithWindow() {
+    return fs::exists(fs::path(SHELTER_BINARY).parent_path() / kModule);
+  }
+
+  fs::path home_;
+};
+
+// What the loader maps for the program itself (as ldd shows it): a headless run maps this and
+// nothing more.
+TEST_F(WindowModuleTest, ProgramNeedsNoWindowLibrary) {
+  const Outcome listed = RunProgram(SHELTER_BINARY, {}, {"LD_TRACE_LOADED_OBJECTS=1"}, home_);
+  ASSERT_EQ(listed.status, 0) << listed.output;
+  ASSERT_NE(listed.output.find("libstdc++"), std::string::npos) << listed.output;
+  for (const char* library : {"libSDL2", "libGL", "libGLEW", "libGLX", "libX11", "libimgui",
+                              "libstb", "libpulse", "libasound", "libwayland", kModule}) {
+    EXPECT_EQ(listed.output.find(library), std::string::npos) << library << "\n" << listed.output;
+  }
+}
+
+// Without a display the module still loads (every symbol bound at once): the message is the
+// window's own, not the loader's.
+TEST_F(WindowModuleTest, WindowedRunLoadsTheModuleBeforeFindingNoDisplay) {
+  if (!BuiltWithWindow()) GTEST_SKIP() << "this build has no window module";
+  for (const std::string& args : {std::string("--frames 3"), std::string("--script")}) {
+    SCOPED_TRACE(args);
+    std::vector<std::string> argv{"--prefs", (home_ / "prefs.db").string()};
+    if (args == "--script") {
+      argv.insert(argv.end(), {"--script", (home_ / "frames.script").string()});
+    } else {
+      argv.insert(argv.end(), {"--frames", "3"});
+    }
+    // SDL's dummy video driver has no GL: the window cannot open on any machine.
+    const Outcome run = RunProgram(SHELTER_BINARY, argv, {"SDL_VIDEODRIVER=dummy"}, home_);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot open the game window"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("window module"), std::string::npos) << run.output;
+  }
+}
+
+// A copy of the program in a folder of its own, with no module or a file that is not one.
+TEST_F(WindowModuleTest, MissingOrBrokenModuleExitsOneNamingHeadless) {
+  if (!BuiltWithWindow()) GTEST_SKIP() << "this build has no window module";
+  const fs::path folder = home_ / "bin";
+  fs::create_directories(folder);
+  const fs::path program = folder / "shelter";
+  fs::copy_file(SHELTER_BINARY, program);
+  struct Case {
+    const char* name;
+    const char* moduleText;  // nullptr: no file at all
+  };
+  for (const Case& c : {Case{"absent", nullptr}, Case{"not a library", "not a library\n"}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove(folder / kModule);
+    if (c.moduleText != nullptr) std::ofstream(folder / kModule) << c.moduleText;
+    for (const char* mode : {"--frames", "--script"}) {
+      SCOPED_TRACE(mode);
+      const std::string value =
+          std::string(mode) == "--frames" ? "3" : (home_ / "frames.script").string();
+      const Outcome run =
+          RunProgram(program, {"--prefs", (home_ / "prefs.db").string(), mode, value}, {}, home_);
+      ASSERT_TRUE(run.exited) << run.output;
+      EXPECT_EQ(run.status, 1) << run.output;
+      EXPECT_NE(run.output.find("window module"), std::string::npos) << run.output;
+      EXPECT_NE(run.output.find(kModule), std::string::npos) << run.output;
+      EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+    }
+    // The same program still plays headless.
+    EXPECT_EQ(RunProgram(program, {"--headless", "--frames", "3"}, {}, home_).status, 0);
+  }
+}
+
+}  // namespace
