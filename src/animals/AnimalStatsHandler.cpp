@@ -219,7 +219,7 @@ void AnimalStatsHandler::DrawAll() {
 // ---------------------------------------------------------------------------------------------
 // Stored record.
 
-const AnimalStatsHandler::Keys& AnimalStatsHandler::keys() {
+AnimalStatsHandler::Keys& AnimalStatsHandler::keys() {
   const std::string& place = name();
   if (keys_.hasAnimal.empty() || keys_.place != place) {
     keys_.place = place;
@@ -229,11 +229,12 @@ const AnimalStatsHandler::Keys& AnimalStatsHandler::keys() {
     keys_.thirst = ProgressKeys::AnimalKey(place, ProgressKeys::kThirstValue);
     keys_.clean = ProgressKeys::AnimalKey(place, ProgressKeys::kCleanValue);
     keys_.health = ProgressKeys::AnimalKey(place, ProgressKeys::kHealthValue);
+    keys_.holdsAnimal.SetKey(keys_.hasAnimal);
   }
   return keys_;
 }
 
-bool AnimalStatsHandler::HoldsAnimal() { return Prefs().GetInt(keys().hasAnimal) == 1; }
+bool AnimalStatsHandler::HoldsAnimal() { return keys().holdsAnimal.Read(Prefs()) == 1; }
 
 void AnimalStatsHandler::ReadStoredNeeds() {
   const Keys& k = keys();

@@ -11,9 +11,9 @@
 // Never: clamps a need (a bar clamps its own fill), or decays mood, cleanliness and health.
 // Design decision: the place's object name is the key prefix, so two places of the same name
 // share one record; the keys are built once and rebuilt only when the name changes, so the
-// per-step check costs a string compare and one store read, no allocation. A place that holds
-// an animal reads its five stored needs back when it is created, so a restart shows what the
-// shelter had instead of five empty bars; the cost is that the restored values come from the
+// per-step check costs a string compare and a read through a cached store entry, no lookup. A place
+// that holds an animal reads its five stored needs back when it is created, so a restart shows what
+// the shelter had instead of five empty bars; the cost is that the restored values come from the
 // store as they were last written (an arrival still draws fresh ones).
 #pragma once
 
@@ -21,6 +21,7 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Color.h"
+#include "platform/PrefIntReader.h"
 
 namespace engine {
 class Image;
@@ -115,9 +116,10 @@ class AnimalStatsHandler : public Component {
     std::string thirst;
     std::string clean;
     std::string health;
+    platform::PrefIntReader holdsAnimal;  // the hasAnimal key, read every physics step
   };
 
-  const Keys& keys();
+  Keys& keys();
   void ReadStoredNeeds();
   void DrawAll();
   void DrawBar(Image& fill, int value);

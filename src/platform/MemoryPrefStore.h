@@ -22,6 +22,8 @@ class MemoryPrefStore final : public PrefStore {
   std::string GetString(std::string_view key) const override { return table_.GetString(key); }
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override { return table_.Has(key); }
+  const PrefValue* Entry(std::string_view key) const override { return table_.Find(key); }
+  std::size_t KeyCount() const override { return table_.size(); }
 
   void EndFrame() override;
   void Flush() override {}

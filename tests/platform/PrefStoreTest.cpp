@@ -14,12 +14,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "TestDir.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
+#include "platform/PrefIntReader.h"
 #include "platform/SqlitePrefStore.h"
 
 namespace platform {
@@ -135,6 +137,75 @@ TYPED_TEST(PrefStoreContract, OnlyFramesThatChangeSomethingAreCommitted) {
   this->store_->SetInt("Levels", 3);
   this->EndFrameAndSettle();
   EXPECT_EQ(this->store_->CommittedFrames(), 2u);
+}
+
+// A reader keeps a pointer to its key's entry; every later write, and a key that appears only
+// after the first reads, must still show through it.
+TYPED_TEST(PrefStoreContract, AnIntReaderSeesEveryLaterWriteOfItsKey) {
+  PrefStore& store = *this->store_;
+  PrefIntReader reader("Dog1HasAnimal");
+  EXPECT_EQ(reader.Read(store), 0);
+  store.SetInt("Dog2HasAnimal", 1);  // other keys arrive while ours is absent
+  EXPECT_EQ(reader.Read(store), 0);
+  const struct {
+    const char* text;  // written as a string when set
+    int number;
+    int read;
+  } writes[] = {{nullptr, 1, 1}, {nullptr, 0, 0}, {"yes", 0, 0}, {nullptr, 7, 7}};
+  for (const auto& write : writes) {
+    if (write.text != nullptr) {
+      store.SetString("Dog1HasAnimal", write.text);
+    } else {
+      store.SetInt("Dog1HasAnimal", write.number);
+    }
+    for (int i = 0; i < 500; ++i) store.SetInt("Filler" + std::to_string(i), i);  // rehashes
+    EXPECT_EQ(reader.Read(store), write.read);
+    this->EndFrameAndSettle();
+    EXPECT_EQ(reader.Read(store), write.read);
+  }
+  reader.SetKey("Dog2HasAnimal");
+  EXPECT_EQ(reader.Read(store), 1);
+}
+
+// A store that keeps its entries to itself, as a test double may.
+class KeyOnlyPrefs final : public PrefStore {
+ public:
+  int GetInt(std::string_view key) const override { return table_.GetInt(key); }
+  void SetInt(std::string_view key, int value) override { table_.SetInt(key, value); }
+  std::string GetString(std::string_view key) const override { return table_.GetString(key); }
+  void SetString(std::string_view key, std::string_view value) override {
+    table_.SetString(key, value);
+  }
+  bool HasKey(std::string_view key) const override { return table_.Has(key); }
+  void EndFrame() override {}
+  void Flush() override {}
+
+ private:
+  PrefTable table_;
+};
+
+TEST(PrefIntReader, ReadsWhicheverStoreItIsGivenEvenOneAtTheSameAddress) {
+  PrefIntReader reader("Levels");
+  MemoryPrefStore first;
+  first.SetInt("Levels", 3);
+  EXPECT_EQ(reader.Read(first), 3);
+  KeyOnlyPrefs keyOnly;
+  keyOnly.SetInt("Levels", 5);
+  EXPECT_EQ(reader.Read(keyOnly), 5);
+  EXPECT_EQ(reader.Read(first), 3);
+  // A new store built where the old one was: the old entry must not be read through it.
+  first.~MemoryPrefStore();
+  new (&first) MemoryPrefStore();
+  EXPECT_EQ(reader.Read(first), 0);
+  first.SetInt("Levels", 9);
+  EXPECT_EQ(reader.Read(first), 9);
+  MemoryPrefStore copy = first;
+  copy.SetInt("Levels", 4);
+  EXPECT_EQ(reader.Read(copy), 4);
+  EXPECT_EQ(reader.Read(first), 9);
+  first = copy;  // its entries replaced by copies
+  copy.SetInt("Levels", 2);
+  EXPECT_EQ(reader.Read(first), 4);
 }
 
 // ---------------------------------------------------------------------------------------------

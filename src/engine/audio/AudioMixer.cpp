@@ -64,6 +64,14 @@ bool AudioMixer::IsPlayingMain(const AudioSource& source) const {
 
 void AudioMixer::CollectInput() {
   const int frames = std::max(output_->FramesWanted(Time::unscaledDeltaTime), 0);
+  if (!output_->keepsSound()) {
+    for (Voice& voice : voices_) {
+      if (listenerPaused_ && !voice.source->ignoreListenerPause) continue;
+      AdvanceVoice(voice, frames);
+    }
+    std::erase_if(voices_, [](const Voice& v) { return v.ended; });
+    return;
+  }
   mix_.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
   for (Voice& voice : voices_) {
     if (listenerPaused_ && !voice.source->ignoreListenerPause) continue;
@@ -90,8 +98,7 @@ void AudioMixer::MixVoice(Voice& voice, int frames) {
   }
   const bool loops = !voice.oneShot && source.loop;
   const float groupVolume = source.group == AudioGroup::Music ? musicVolume_ : effectsVolume_;
-  const float gain =
-      source.mute ? 0.0f : Clamp01(source.volume) * voice.volumeScale * groupVolume;
+  const float gain = source.mute ? 0.0f : Clamp01(source.volume) * voice.volumeScale * groupVolume;
   const std::int64_t outRate = output_->sampleRate();
   const std::int64_t stepFrames = clip.frequency() / outRate;
   const std::int64_t stepRemainder = clip.frequency() % outRate;
@@ -121,6 +128,38 @@ void AudioMixer::MixVoice(Voice& voice, int frames) {
   }
   // A clip whose last frame was written in this mix has ended now, not a frame later.
   if (!loops && voice.frame >= length) voice.ended = true;
+}
+
+// MixVoice's position steps summed up: after k steps from (frame, remainder) the position is
+// frame + k * stepFrames + (remainder + k * stepRemainder) / outRate. A clip that does not loop
+// has ended once that passes its length; a looping one wraps at the start of a step, so the
+// position before the last step is wrapped and the last step added to it, as MixVoice leaves it.
+void AudioMixer::AdvanceVoice(Voice& voice, int frames) const {
+  const AudioClip& clip = *voice.clip;
+  if (!clip.ready()) return;
+  const std::int64_t length = clip.samples();
+  if (length == 0) {
+    voice.ended = true;
+    return;
+  }
+  const bool loops = !voice.oneShot && voice.source->loop;
+  const std::int64_t outRate = output_->sampleRate();
+  const std::int64_t stepFrames = clip.frequency() / outRate;
+  const std::int64_t stepRemainder = clip.frequency() % outRate;
+  const auto advance = [&](std::int64_t steps) {
+    const std::int64_t fraction = voice.remainder + steps * stepRemainder;
+    voice.frame += steps * stepFrames + fraction / outRate;
+    voice.remainder = fraction % outRate;
+  };
+  if (!loops) {
+    if (voice.frame < length) advance(frames);
+    if (voice.frame >= length) voice.ended = true;
+    return;
+  }
+  if (frames == 0) return;
+  advance(frames - 1);
+  voice.frame %= length;
+  advance(1);
 }
 
 }  // namespace engine

@@ -74,6 +74,8 @@ class AudioMixer : public WorldSystem {
   // Adds `frames` frames of the voice into mix_; marks it ended at the end of a clip that does
   // not loop.
   void MixVoice(Voice& voice, int frames);
+  // What MixVoice does to the voice's position and end, without the samples, in constant time.
+  void AdvanceVoice(Voice& voice, int frames) const;
 
   std::unique_ptr<AudioOutput> output_;
   std::vector<Voice> voices_;

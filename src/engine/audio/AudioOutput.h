@@ -36,7 +36,8 @@ class AudioOutput {
   virtual int FramesWanted(double realSeconds) = 0;
   // `frames` frames of interleaved stereo (left, right), each sample within [-1, 1].
   virtual void Write(std::span<const float> frames) = 0;
-  // False for an output that drops what it is given: clips still being made are not made for it.
+  // False for an output that drops what it is given: clips still being made are not made for it,
+  // and the mixer only moves the play positions on, exactly as mixing would, and writes nothing.
   virtual bool keepsSound() const { return true; }
   // A sound was started (Play or PlayOneShot); devices ignore it.
   virtual void Started(const PlayReport& report) { (void)report; }

@@ -5,7 +5,8 @@
 // Depends on: AudioOutput.
 // Never: keeps the sound it is given.
 // Design decision: the mixer always has an output, this one until the windowed front end or a
-// test sets another, so play positions advance the same way with and without a device.
+// test sets another, so play positions advance the same way with and without a device. As it
+// keeps no sound the mixer skips the mixing (most of a headless frame's sound cost).
 #pragma once
 
 #include "engine/audio/AudioOutput.h"

@@ -224,13 +224,15 @@ ShelterLayout ShelterPlace::Build() {
   GameObject& doorwaysObject = CreateGameObject("Doorways", &root);
   Transform& doorways = doorwaysObject.transform();
 
-  // Floors: the compound, the road and the verge outside the gate.
+  // Floors: the compound, the road and the verge outside the gate. Only the compound is
+  // walkable for the navigation mesh: no animal walks beyond the gate (rescued ones are carried),
+  // and the road and verge would triple the mesh's area and its build time at activation.
   GameObject& floors = CreateGameObject("Floors", &root);
   ShelterProps::Floor(&floors.transform(), "Compound", Vector3(0.0f, 0.0f, -2.5f),
                       Vector3(64.0f, 0.5f, 67.0f), kPaving);
-  ShelterProps::Floor(&floors.transform(), "Road", Vector3(0.0f, 0.0f, 47.0f),
+  ShelterProps::Solid(&floors.transform(), "Road", Vector3(0.0f, kFloor - 0.25f, 47.0f),
                       Vector3(120.0f, 0.5f, 32.0f), kRoad);
-  ShelterProps::Floor(&floors.transform(), "Verge", Vector3(0.0f, 0.0f, 78.0f),
+  ShelterProps::Solid(&floors.transform(), "Verge", Vector3(0.0f, kFloor - 0.25f, 78.0f),
                       Vector3(120.0f, 0.5f, 30.0f), kGrass);
 
   // The outer wall, open at the main gate in the north.

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/audio/SoundGenerator.h"
 #include "engine/core/Functions.h"
@@ -173,6 +174,60 @@ TEST_F(AudioTest, AClipThatDoesNotLoopEndsAfterItsLengthOfRealTime) {
   door.loop = false;  // read live: the loop runs out at its end
   Step(30);
   EXPECT_FALSE(door.isPlaying());
+}
+
+// The silent output of headless runs skips the mixing; play positions must still move exactly
+// as mixed ones do, so every sound ends on the same frame with and without a device.
+TEST_F(AudioTest, WithoutADeviceSoundsEndOnTheFramesTheyEndOnWhenMixed) {
+  // Steps until each sound ends: a plain clip, a looping one let go after 45 steps (it runs out
+  // at the end of the cycle it is in), a one-shot over it, and a clip held by the listener's
+  // pause for 20 steps.
+  const auto run = [this] {
+    std::vector<int> ends;
+    const auto until = [&](AudioSource& source, int from) {
+      int steps = from;
+      while (source.isPlaying() && steps < 2000) {
+        Step();
+        ++steps;
+      }
+      ends.push_back(steps);
+    };
+    AudioSource& door = MakeSource("Door");
+    door.clip = Level("Door", 0.3f, 0.37);
+    door.Play();
+    until(door, 0);
+    AudioSource& radio = MakeSource("Radio");
+    radio.clip = Level("Radio", 0.1f, 9.37);  // long enough for an error of a frame a step
+    radio.Play();
+    until(radio, 0);
+    door.loop = true;
+    door.Play();
+    door.PlayOneShot(Level("Bark", 0.2f, 0.81), 1.0f);
+    Step(45);
+    door.loop = false;
+    until(door, 45);
+    for (const int steps : {97, 331, 600}) {  // long loops add up any error of a frame a step
+      door.loop = true;
+      door.Play();
+      Step(steps);
+      door.loop = false;
+      until(door, steps);
+    }
+    ends.push_back(world->GetOrAddSystem<engine::AudioMixer>().voiceCount());
+    door.Play();
+    AudioListener::pause = true;
+    Step(20);
+    AudioListener::pause = false;
+    until(door, 20);
+    engine::Destroy(door.gameObject());
+    Step();
+    return ends;
+  };
+  const std::vector<int> mixed = run();
+  world->GetOrAddSystem<engine::AudioMixer>().SetOutput(
+      std::make_unique<engine::NullAudioOutput>());
+  EXPECT_EQ(run(), mixed);
+  EXPECT_EQ(mixed[0], 23);  // 0.37 s is 22.2 frames of 1/60 s
 }
 
 TEST_F(AudioTest, ListenerPauseHoldsEverySoundInPlaceAndVolumeScalesTheMix) {
