@@ -4,7 +4,7 @@
 
 #include "animals/AnimalStatsHandler.h"
 #include "animals/DogCageHandler.h"
-#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
@@ -53,9 +53,8 @@ AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& n
   resident.transform().SetRotation(EulerToQuaternion(Vector3(0.0f, -90.0f, 0.0f)));
   resident.AddComponent<SkinnedMeshRenderer>(model).material().color =
       model == "Cat" ? kGingerCat : kBrownDog;
-  auto& pose = resident.AddComponent<Animation>();
-  pose.AddClip("Sit", 1.0);
-  pose.clip = "Sit";
+  // Sitting is a pose parameter, not a clip: a clip would tick every frame for a still animal.
+  resident.AddComponent<Animator>().DeclareBool("CanSit", true);
   resident.SetActive(false);
   auto& lives = place.AddComponent<CageResident>();
   lives.place = stats;
