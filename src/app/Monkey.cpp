@@ -539,12 +539,11 @@ void Monkey::SampleMemory(long long framesRun) {
 
 void Monkey::CollectErrors() {
   // Read and forgotten every so often, so a long run's capture stays small.
-  for (const platform::LogLine& line : logs_->lines()) {
+  for (const platform::LogLine& line : logs_->Take()) {
     if (line.level != platform::LogLevel::Error) continue;
     ++errorLines_;
     if (errorTexts_.size() < kErrorTextsKept) errorTexts_.insert(line.text);
   }
-  logs_->Clear();
 }
 
 void Monkey::PrintSummary(double seconds) {

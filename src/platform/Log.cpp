@@ -89,7 +89,17 @@ LogCapture::~LogCapture() {
   std::erase(s.captures, &lines_);
 }
 
-const std::vector<LogLine>& LogCapture::lines() const { return lines_; }
+std::vector<LogLine> LogCapture::lines() const {
+  std::lock_guard lock(State().mutex);
+  return lines_;
+}
+
+std::vector<LogLine> LogCapture::Take() {
+  std::lock_guard lock(State().mutex);
+  std::vector<LogLine> taken;
+  taken.swap(lines_);
+  return taken;
+}
 
 bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
 

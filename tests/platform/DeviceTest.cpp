@@ -83,7 +83,7 @@ TEST_P(OpenUrlTest, OpensOnlyAllowedAddressesAsOneArgumentOfXdgOpen) {
   } else {
     EXPECT_TRUE(launches_.empty());
     ASSERT_EQ(log.ErrorCount(), 1);
-    const std::string& line = log.lines()[0].text;
+    const std::string line = log.lines()[0].text;
     EXPECT_NE(line.find("refused"), std::string::npos) << line;
     // The echoed address must not break the log line or smuggle terminal codes.
     for (const char ch : line) EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20) << line;
