@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/SqlitePrefStore.h"
+#include "support/TempHome.h"
 
 extern char** environ;
 
@@ -85,16 +86,8 @@ Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::
 
 class AppTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home = std::filesystem::temp_directory_path() /
-           ("shelter-app-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-  }
-  void TearDown() override { std::filesystem::remove_all(home); }
-
-  std::filesystem::path home;
+  const TempHome temp_{"app"};
+  const std::filesystem::path home = temp_.path();
 };
 
 TEST_F(AppTest, HeadlessRunExitsCleanlyAndKeepsItsFilesInTheUsersFolders) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempHome.h"
+
 extern char** environ;
 
 namespace {
@@ -86,16 +88,8 @@ std::vector<std::string> Visits(const std::string& out) {
 
 class MonkeyTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home = std::filesystem::temp_directory_path() /
-           ("shelter-monkey-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-  }
-  void TearDown() override { std::filesystem::remove_all(home); }
-
-  std::filesystem::path home;
+  const TempHome temp_{"monkey"};
+  const std::filesystem::path home = temp_.path();
 };
 
 // Two seeds, 20,000 frames each (about 5.5 minutes of play): no crash and no sanitizer report,

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempHome.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,21 +69,14 @@ Outcome RunProgram(const fs::path& program, const std::vector<std::string>& args
 
 class WindowModuleTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home_ = fs::temp_directory_path() /
-            ("shelter-module-" + std::to_string(getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(home_);
-    fs::create_directories(home_);
-    std::ofstream(home_ / "frames.script") << "frames 3\n";
-  }
-  void TearDown() override { fs::remove_all(home_); }
+  void SetUp() override { std::ofstream(home_ / "frames.script") << "frames 3\n"; }
 
   static bool BuiltWithWindow() {
     return fs::exists(fs::path(SHELTER_BINARY).parent_path() / kModule);
   }
 
-  fs::path home_;
+  const TempHome temp_{"module"};
+  const fs::path home_ = temp_.path();
 };
 
 // What the loader maps for the program itself (as ldd shows it): a headless run maps this and

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/SqlitePrefStore.h"
+#include "support/TempHome.h"
 
 extern char** environ;
 
@@ -132,31 +133,10 @@ Result RunProgram(const std::vector<std::string>& args, const fs::path& home) {
   return result;
 }
 
-// A folder of a run's own (data, state, prefs, output), gone afterwards.
-class TempHome {
- public:
-  explicit TempHome(const std::string& name)
-      : path_(fs::temp_directory_path() /
-              ("shelter-e2e-" + std::to_string(getpid()) + "-" + name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  TempHome(const TempHome&) = delete;
-  TempHome& operator=(const TempHome&) = delete;
-  ~TempHome() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 class ScriptRunsTest : public ::testing::TestWithParam<Installation> {};
 
 TEST_P(ScriptRunsTest, EndsWithExitZero) {
-  const TempHome home(GetParam().name);
+  const TempHome home("e2e", GetParam().name);
   const fs::path prefs = home.path() / "prefs.db";
   for (const std::string& script : GetParam().scripts) {
     const fs::path file = kScripts / (script + ".script");
@@ -179,7 +159,7 @@ std::size_t Find(const std::string& text, const std::string& what, std::size_t f
 // The demo plays a fresh installation through the levels on a store of its own, so a player's
 // progress (here: consent given, level 7 reached) neither changes what it plays nor is changed.
 TEST(DemoTest, PlaysTheLevelsAndLeavesThePlayersStoreAlone) {
-  const TempHome home("demo");
+  const TempHome home("e2e", "demo");
   const fs::path playerStore = home.path() / "data" / "shelter" / "prefs.db";
   fs::create_directories(playerStore.parent_path());
   {
