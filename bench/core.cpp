@@ -59,9 +59,9 @@ void BM_UpdateDispatch(benchmark::State& state) {
   engine::World world;
   for (int i = 0; i < count; ++i) world.CreateGameObject("Spinner").AddComponent<Spinner>();
   StepFrames(state, world);
-  state.counters["ns_per_component"] = benchmark::Counter(
-      static_cast<double>(count) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_component"] =
+      benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateDispatch)->Arg(10000);
 
@@ -79,9 +79,9 @@ void BM_RoutineResumption(benchmark::State& state) {
   auto& host = world.CreateGameObject("Host").AddComponent<Spinner>();
   for (int i = 0; i < count; ++i) host.StartRoutine(EveryFrame());
   StepFrames(state, world);
-  state.counters["ns_per_resumption"] = benchmark::Counter(
-      static_cast<double>(count) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_resumption"] =
+      benchmark::Counter(static_cast<double>(count) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResumption)->Arg(1000);
 

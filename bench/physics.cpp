@@ -39,8 +39,8 @@ struct Shelter {
     // between them) start free, as in a built scene.
     auto cell = [](int i) { return -40.0f + 2.5f * static_cast<float>(i); };
     for (int i = 0; i < 999; ++i) {
-      box("Wall", {cell(i % 32), 1.5f, cell(i / 32)}, {0.2f + 0.25f * (i % 5), 3,
-                                                       0.2f + 0.25f * (i % 4)}, false);
+      box("Wall", {cell(i % 32), 1.5f, cell(i / 32)},
+          {0.2f + 0.25f * (i % 5), 3, 0.2f + 0.25f * (i % 4)}, false);
     }
     for (int i = 0; i < 20; ++i) box("Zone", {across(random), 1, across(random)}, {3, 2, 3}, true);
     for (int i = 0; i < bodyCount; ++i) {

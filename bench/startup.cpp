@@ -1,7 +1,6 @@
 // Start-up: `shelter --headless --frames 1` from process start to exit, as a user runs it
 // (its prefs database and log in a scratch folder, kept between runs as on a real machine).
 #include <benchmark/benchmark.h>
-
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>

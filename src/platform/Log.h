@@ -58,7 +58,7 @@ class LogCapture {
   // Other threads may log at any time (the ad networks' workers), so what is read is a copy
   // taken under the log's lock.
   std::vector<LogLine> lines() const;
-  std::vector<LogLine> Take();  // the lines so far, which the capture then forgets
+  std::vector<LogLine> Take();                 // the lines so far, which the capture then forgets
   bool Contains(std::string_view text) const;  // some line contains text
   int Count(std::string_view text) const;      // lines that contain text
   int ErrorCount() const;

@@ -20,8 +20,8 @@
 #include "shell/ButtonOpenURL.h"
 #include "shell/LoadingManager.h"
 #include "shell/MainMenu_Manager.h"
-#include "shell/SettingsMenu.h"
 #include "shell/Main_Menu.h"
+#include "shell/SettingsMenu.h"
 
 namespace shelter {
 
@@ -235,7 +235,6 @@ void BuildPrivacyPanel(const Menu& m, GameObject& dialog) {
                                            UiPlace::Centre({260.0f, -260.0f}, {460.0f, 140.0f})),
                      *m.menu, &Main_Menu::PrivacyAccept);
 }
-
 
 void BuildAdTestPanel(GameObject& dialog, Button& opener) {
   Transform& box = UiBuilder::BoxOf(dialog);

@@ -69,11 +69,10 @@ std::vector<std::shared_ptr<AudioClip>> SceneSounds::Tunes() {
       continue;
     }
     const TuneMaker make = kMakers[i];
-    tunes.push_back(Keep(kRecipes[i].name,
-                         AudioClip::CreateAsync(kRecipes[i].name, SoundGenerator::kSampleRate, 1,
-                                                [make](std::stop_token stop) {
-                                                  return make(stop)->data();
-                                                })));
+    tunes.push_back(
+        Keep(kRecipes[i].name,
+             AudioClip::CreateAsync(kRecipes[i].name, SoundGenerator::kSampleRate, 1,
+                                    [make](std::stop_token stop) { return make(stop)->data(); })));
   }
   return tunes;
 }

@@ -5,9 +5,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/nav/NavMeshAgent.h"
 #include "flow/GameManager.h"
 #include "interaction/AnimationState.h"
 #include "interaction/DemoIdolScript.h"

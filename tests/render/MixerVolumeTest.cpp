@@ -49,8 +49,8 @@ TEST(MixerVolumeTest, GroupAndMasterVolumesEachApplyOnce) {
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Peak(c.group, c.master, c.music, c.effects, c.listener), c.expected, 1e-4f)
-        << "group " << static_cast<int>(c.group) << " master " << c.master << " music "
-        << c.music << " effects " << c.effects << " listener " << c.listener;
+        << "group " << static_cast<int>(c.group) << " master " << c.master << " music " << c.music
+        << " effects " << c.effects << " listener " << c.listener;
   }
 }
 

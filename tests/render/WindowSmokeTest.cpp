@@ -1,9 +1,8 @@
 // The windowed game under a virtual X server: a scene drawn through the real renderer, the
 // program's --frames / --screenshot run, a script played in the window, and the message when
 // there is no display.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -99,8 +98,9 @@ class WindowSmokeTest : public ::testing::Test {
       skipReason_ = "no pipe for Xvfb";
       return;
     }
-    std::vector<std::string> args{xvfb, "-displayfd", std::to_string(ready[1]), "-screen", "0",
-                                  "1280x720x24", "-nolisten", "tcp"};
+    std::vector<std::string> args{xvfb,        "-displayfd", std::to_string(ready[1]),
+                                  "-screen",   "0",          "1280x720x24",
+                                  "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -109,7 +109,8 @@ class WindowSmokeTest : public ::testing::Test {
     posix_spawn_file_actions_addclose(&actions, ready[0]);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int failed = posix_spawn(&xvfbPid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed =
+        posix_spawn(&xvfbPid_, xvfb.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ready[1]);
     std::string number;
@@ -153,12 +154,11 @@ class WindowSmokeTest : public ::testing::Test {
   int RunProgram(const std::string& args, const std::string& environment = "") {
     // Under the sanitizers, the GL driver and D-Bus leave a few allocations at exit that are not
     // the game's (the in-process test above checks the front end's own memory).
-    const std::string command = "env LSAN_OPTIONS=detect_leaks=0 DISPLAY=" + display_ +
-                                " XDG_STATE_HOME=" +
-                                folder_.string() + " XDG_DATA_HOME=" + folder_.string() + " " +
-                                environment + " " + SHELTER_BINARY + " --prefs " +
-                                (folder_ / "prefs.db").string() + " " + args + " 2>" +
-                                (folder_ / "stderr.txt").string() + " >/dev/null";
+    const std::string command =
+        "env LSAN_OPTIONS=detect_leaks=0 DISPLAY=" + display_ +
+        " XDG_STATE_HOME=" + folder_.string() + " XDG_DATA_HOME=" + folder_.string() + " " +
+        environment + " " + SHELTER_BINARY + " --prefs " + (folder_ / "prefs.db").string() + " " +
+        args + " 2>" + (folder_ / "stderr.txt").string() + " >/dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -205,11 +205,11 @@ void BuildTestScene(engine::World& world) {
       shape("Box", Primitive::Cube, {1.7f, 0.3f, 1.0f}, {0.6f, 0.6f, 0.6f}, {0.2f, 0.45f, 0.8f, 1});
   marked.gameObject().AddComponent<Outline>();
   shape("Ball", Primitive::Sphere, {0.9f, 0.25f, -0.6f}, {0.5f, 0.5f, 0.5f}, {0.9f, 0.2f, 0.2f, 1});
-  shape("Post", Primitive::Cylinder, {-2.5f, 1.0f, 3.0f}, {0.3f, 1.0f, 0.3f}, {0.4f, 0.4f, 0.45f, 1});
+  shape("Post", Primitive::Cylinder, {-2.5f, 1.0f, 3.0f}, {0.3f, 1.0f, 0.3f},
+        {0.4f, 0.4f, 0.45f, 1});
   shape("Bowl", Primitive::Capsule, {0.2f, 0.1f, 0.6f}, {0.4f, 0.1f, 0.4f}, {0.3f, 0.8f, 0.4f, 1});
 
-  const auto animal = [&](const char* model, Vector3 at, const char* parameter,
-                          glm::vec4 colour) {
+  const auto animal = [&](const char* model, Vector3 at, const char* parameter, glm::vec4 colour) {
     GameObject& object = world.CreateGameObject(model);
     object.transform().localPosition = at;
     object.transform().SetLocalEulerAngles({0.0f, 200.0f, 0.0f});

@@ -33,8 +33,8 @@ const std::vector<float>& AudioClip::data() const {
 
 std::shared_ptr<AudioClip> AudioClip::CreateAsync(std::string name, int frequency, int channels,
                                                   Maker make) {
-  auto clip = std::make_shared<AudioClip>(std::move(name), frequency, channels,
-                                          std::vector<float>{});
+  auto clip =
+      std::make_shared<AudioClip>(std::move(name), frequency, channels, std::vector<float>{});
   clip->ready_.store(false, std::memory_order_relaxed);
   clip->make_ = std::move(make);
   return clip;

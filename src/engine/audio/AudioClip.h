@@ -64,7 +64,7 @@ class AudioClip {
   std::vector<float> data_;
   std::atomic<bool> ready_{false};
   // Making the samples is not a change of the clip: a prepared clip reads as it always would.
-  mutable Maker make_;    // until Prepare hands it to the worker
+  mutable Maker make_;          // until Prepare hands it to the worker
   mutable std::jthread maker_;  // last: joined before the samples it writes are destroyed
 };
 

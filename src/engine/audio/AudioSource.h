@@ -29,8 +29,8 @@ class AudioSource : public Component {
   float volume = 1.0f;  // 0..1, read live while playing
   bool loop = false;    // read live: a looping clip stops at its end once this is cleared
   bool mute = false;
-  bool playOnAwake = false;          // play `clip` each time the source is enabled
-  bool ignoreListenerPause = false;  // keeps sounding while AudioListener::pause is set
+  bool playOnAwake = false;                // play `clip` each time the source is enabled
+  bool ignoreListenerPause = false;        // keeps sounding while AudioListener::pause is set
   AudioGroup group = AudioGroup::Effects;  // the scene marks background tunes as Music
 
   void Play();  // `clip` from its start (a playing main clip restarts)

@@ -113,12 +113,12 @@ class Component : public Object {
   std::uint8_t hooks_ = kFixedUpdateHook | kUpdateHook | kLateUpdateHook;
   bool enabled_ = true;
   bool awoken_ = false;
-  bool live_ = false;      // OnEnable called and OnDisable not since
+  bool live_ = false;  // OnEnable called and OnDisable not since
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;  // destroyed this frame; deleted at the sweep
   bool ticking_ = false;    // gets the per-frame hooks
-  int routineCount_ = 0;  // started routines still running
+  int routineCount_ = 0;    // started routines still running
 };
 
 }  // namespace engine

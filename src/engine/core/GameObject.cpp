@@ -4,8 +4,7 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string objectName,
-                       std::unique_ptr<Transform> transform)
+GameObject::GameObject(World& world, std::string objectName, std::unique_ptr<Transform> transform)
     : name(std::move(objectName)), world_(&world), transform_(transform.get()) {
   transform_->gameObject_ = this;
   transform_->awoken_ = true;

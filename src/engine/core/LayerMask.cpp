@@ -24,8 +24,7 @@ std::array<std::string, 32>& Names() {
 
 void LayerMask::Define(int layer, std::string_view name) {
   if (layer < 0 || layer >= 32) {
-    platform::Log::Error("LayerMask::Define: layer " + std::to_string(layer) +
-                         " is outside 0..31");
+    platform::Log::Error("LayerMask::Define: layer " + std::to_string(layer) + " is outside 0..31");
     return;
   }
   Names()[static_cast<std::size_t>(layer)] = std::string(name);

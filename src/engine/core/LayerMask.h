@@ -13,9 +13,9 @@ class LayerMask {
  public:
   static constexpr int kAll = ~0;
 
-  static void Define(int layer, std::string_view name);  // misuse logs an error
-  static int NameToLayer(std::string_view name);         // -1 when unknown
-  static std::string LayerToName(int layer);             // "" when unnamed
+  static void Define(int layer, std::string_view name);               // misuse logs an error
+  static int NameToLayer(std::string_view name);                      // -1 when unknown
+  static std::string LayerToName(int layer);                          // "" when unnamed
   static int GetMask(std::initializer_list<std::string_view> names);  // unknown names ignored
 };
 

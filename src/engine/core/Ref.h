@@ -22,18 +22,16 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): Ref r = nullptr reads well
-  Ref(T* target) { Assign(target); }  // NOLINT(google-explicit-constructor)
+  Ref(T* target) { Assign(target); }   // NOLINT(google-explicit-constructor)
   Ref(T& target) { Assign(&target); }  // NOLINT(google-explicit-constructor)
 
   template <typename U>
-    requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) {  // NOLINT(google-explicit-constructor)
+  requires std::convertible_to<U*, T*> Ref(
+      const Ref<U>& other) {  // NOLINT(google-explicit-constructor)
     Assign(static_cast<T*>(other.get()));
   }
 
-  T* get() const {
-    return static_cast<T*>(detail::Resolve(slot_, generation_));
-  }
+  T* get() const { return static_cast<T*>(detail::Resolve(slot_, generation_)); }
 
   T* operator->() const { return Checked(); }
   T& operator*() const { return *Checked(); }

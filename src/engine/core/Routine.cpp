@@ -25,7 +25,7 @@ RoutinePromise::~RoutinePromise() {
 std::coroutine_handle<> RoutinePromise::FinalAwaiter::await_suspend(Handle self) noexcept {
   RoutinePromise& p = self.promise();
   p.finished = true;
-  if (p.continuation) return p.continuation;  // the parent resumes at once
+  if (p.continuation) return p.continuation;                           // the parent resumes at once
   if (p.isRoot && p.scheduler != nullptr) p.scheduler->FinishRoot(p);  // may destroy the frame
   return std::noop_coroutine();
 }

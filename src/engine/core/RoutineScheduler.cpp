@@ -120,9 +120,7 @@ bool RoutineScheduler::IsDue(RoutinePromise& p) {
     case RoutineWait::Frame: return true;
     case RoutineWait::Seconds: return Time::time + Time::kDueSlack >= p.until;
     case RoutineWait::Realtime: return Time::unscaledTime + Time::kDueSlack >= p.until;
-    case RoutineWait::Until:
-      try {
-        return p.predicate();
+    case RoutineWait::Until: try { return p.predicate();
       } catch (const std::exception& e) {
         RoutinePromise& root = RootOf(p);
         if (root.owner != nullptr) root.owner->ReportError("routine wait", e);

@@ -1,9 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <limits>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ScriptError.h"
@@ -95,8 +94,8 @@ void Transform::SetLocalEulerAngles(const Vector3& degrees) {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
-                    glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                    glm::scale(glm::mat4(1.0f), localScale);
   return parent_ != nullptr ? parent_->localToWorldMatrix() * local : local;
 }
 
@@ -105,8 +104,8 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& worldPosition) {
-  localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(worldPosition)
-                                     : worldPosition;
+  localPosition =
+      parent_ != nullptr ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
 }
 
 Quaternion Transform::rotation() const {
@@ -162,8 +161,8 @@ Vector3 Transform::TransformPoint(const Vector3& localPoint) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& worldPoint) const {
-  const Vector3 inParent = parent_ != nullptr ? parent_->InverseTransformPoint(worldPoint)
-                                              : worldPoint;
+  const Vector3 inParent =
+      parent_ != nullptr ? parent_->InverseTransformPoint(worldPoint) : worldPoint;
   return (glm::inverse(localRotation) * (inParent - localPosition)) / localScale;
 }
 

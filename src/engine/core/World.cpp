@@ -388,7 +388,8 @@ void World::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> c
   std::erase_if(startQueue_, [](const Component* c) { return c->destroyed_; });
   callListsDirty_ = true;
   for (GameObject* object : doomed) {
-    if (Transform* parent = object->transform().parent(); parent && !parent->gameObject().destroyed_) {
+    if (Transform* parent = object->transform().parent();
+        parent && !parent->gameObject().destroyed_) {
       object->transform().DetachFromParent();
     }
   }

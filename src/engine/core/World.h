@@ -71,8 +71,8 @@ class World {
   template <typename T>
   T* FindObjectOfType() const {
     for (Component* c : components_) {
-      if (auto* match = dynamic_cast<T*>(c); match != nullptr && !c->destroyed_ &&
-                                              c->gameObject().activeInHierarchy()) {
+      if (auto* match = dynamic_cast<T*>(c);
+          match != nullptr && !c->destroyed_ && c->gameObject().activeInHierarchy()) {
         return match;
       }
     }

@@ -121,7 +121,6 @@ bool Voxelise(rcContext& context, const NavMeshSource& source, const rcConfig& c
                               heightfield, cfg.walkableClimb);
 }
 
-
 // One tile's polygons, added to `mesh`: their number (0 for a tile with nothing walkable), or
 // nothing when Recast or Detour fails. Each stage's memory is freed as soon as the next has it.
 std::optional<int> BuildTile(const NavMeshSource& source, const NavMeshBuildSettings& settings,
@@ -244,8 +243,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
   }
   for (int tz = 0; tz < tilesZ; ++tz) {
     for (int tx = 0; tx < tilesX; ++tx) {
-      const std::optional<int> polygons = BuildTile(source, settings, TileConfig(cfg, tx, tz),
-                                                    tx, tz, *mesh->mesh_);
+      const std::optional<int> polygons =
+          BuildTile(source, settings, TileConfig(cfg, tx, tz), tx, tz, *mesh->mesh_);
       if (!polygons) return nullptr;
       mesh->polygons_ += *polygons;
     }

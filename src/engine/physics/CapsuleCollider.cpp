@@ -28,8 +28,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(float radius, float
                                                              const Vector3& lossyScale) {
   const int axis = std::clamp(direction, 0, 2);
   const Vector3 s = glm::abs(lossyScale);
-  const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z)
-                                                                  : std::max(s.x, s.y);
+  const float across = axis == 0   ? std::max(s.y, s.z)
+                       : axis == 1 ? std::max(s.x, s.z)
+                                   : std::max(s.x, s.y);
   const float r = std::max(std::abs(radius) * across, 1e-3f);
   const float total = std::abs(height) * s[axis];
   const float cylinder = std::max(total - 2.0f * r, 0.0f);

@@ -33,9 +33,7 @@ std::unique_ptr<btCollisionShape> CharacterMover::CreateShape(const Vector3& los
   return CapsuleCollider::MakeShape(radius, height, 1, lossyScale);
 }
 
-std::array<float, 4> CharacterMover::ShapeParams() const {
-  return {radius, height, 0.0f, 0.0f};
-}
+std::array<float, 4> CharacterMover::ShapeParams() const { return {radius, height, 0.0f, 0.0f}; }
 
 int CharacterMover::Move(const Vector3& motion) {
   PhysicsWorld* physics = world().GetSystem<PhysicsWorld>();
@@ -144,8 +142,8 @@ int CharacterMover::Move(const Vector3& motion) {
   }
 
   t.SetPosition(position);
-  velocity_ = Time::deltaTime > 0.0 ? (position - start) / static_cast<float>(Time::deltaTime)
-                                    : Vec3::zero;
+  velocity_ =
+      Time::deltaTime > 0.0 ? (position - start) / static_cast<float>(Time::deltaTime) : Vec3::zero;
   physics->SyncMover(*this);
   return flags_;
 }

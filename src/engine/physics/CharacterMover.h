@@ -15,8 +15,12 @@
 
 namespace engine {
 
-enum CollisionFlags : int { kCollidedNone = 0, kCollidedSides = 1, kCollidedAbove = 2,
-                            kCollidedBelow = 4 };
+enum CollisionFlags : int {
+  kCollidedNone = 0,
+  kCollidedSides = 1,
+  kCollidedAbove = 2,
+  kCollidedBelow = 4
+};
 
 class CharacterMover : public Collider {
  public:

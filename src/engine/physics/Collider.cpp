@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/physics/Pose.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Pose.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {

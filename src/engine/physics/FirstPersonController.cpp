@@ -61,8 +61,8 @@ void FirstPersonController::Crouch() {
   if (crouchHeld && !crouching_) {
     crouching_ = true;
   } else if (!crouchHeld && crouching_ &&
-             mover_->Fits(standHeight_, Vector3(mover_->center.x, standCenterY_,
-                                                mover_->center.z))) {
+             mover_->Fits(standHeight_,
+                          Vector3(mover_->center.x, standCenterY_, mover_->center.z))) {
     crouching_ = false;  // stands up only where the head has room
   }
   // The feet stay put: the capsule shrinks from the top and the camera comes down with it.

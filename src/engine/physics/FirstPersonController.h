@@ -31,7 +31,7 @@ class FirstPersonController : public Component {
   void Jump() { jumpQueued_ = true; }  // taken at the next Update when on the ground
 
   Ref<Transform> cameraTransform;
-  float walkSpeed = 3.0f;     // m/s
+  float walkSpeed = 3.0f;  // m/s
   float runSpeed = 6.0f;
   float crouchSpeed = 1.5f;
   float turnSpeed = 120.0f;   // degrees per second at full axis

@@ -71,7 +71,7 @@ struct BodyRecord {
   bool shapeDirty = true;
   bool inWorld = false;
   bool dying = false;  // its Rigidbody is leaving
-  Pose pose;  // of the transform, as last placed or written
+  Pose pose;           // of the transform, as last placed or written
   // Settings as last applied.
   float mass = -1.0f;
   bool kinematic = false;

@@ -304,9 +304,9 @@ void PhysicsWorld::RebuildCompound(BodyRecord& body) {
   }
   // One convex shape at the body's origin is used as it is: cheaper contacts, and Bullet's
   // continuous detection only sweeps convex shapes.
-  const bool single = body.children.size() == 1 && body.children.front()->shape->isConvex() &&
-                      NearlyEqual(body.children.front()->childTransform,
-                                  btTransform::getIdentity());
+  const bool single =
+      body.children.size() == 1 && body.children.front()->shape->isConvex() &&
+      NearlyEqual(body.children.front()->childTransform, btTransform::getIdentity());
   body.body->setCollisionShape(single ? body.children.front()->shape.get() : compound.get());
   body.compound = std::move(compound);
   ApplyBodySettings(body, true);
@@ -503,8 +503,7 @@ void PhysicsWorld::SyncCollider(ColliderRecord& record) {
     const Pose bodyPose = Pose::Of(body.rigidbody->transform());
     const Quaternion inverse = glm::inverse(bodyPose.rotation);
     const Vector3 world = pose.position + pose.rotation * (pose.scale * record.center);
-    const btTransform local =
-        ToBt(inverse * (world - bodyPose.position), inverse * pose.rotation);
+    const btTransform local = ToBt(inverse * (world - bodyPose.position), inverse * pose.rotation);
     if (!NearlyEqual(local, record.childTransform)) {
       body.shapeDirty = true;
       RebuildCompound(body);
@@ -718,8 +717,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     return true;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool inWorldSpace) override {
-    const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex
-                                                         : -1;
+    const int child =
+        result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = world.ColliderOf(result.m_collisionObject, child);
     if (c == nullptr || (layerMask & (1 << c->gameObject().layer)) == 0) {
       return m_closestHitFraction;
@@ -727,9 +726,9 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     m_closestHitFraction = result.m_hitFraction;
     m_collisionObject = result.m_collisionObject;
     collider = c;
-    normal = inWorldSpace ? result.m_hitNormalLocal
-                          : m_collisionObject->getWorldTransform().getBasis() *
-                                result.m_hitNormalLocal;
+    normal = inWorldSpace
+                 ? result.m_hitNormalLocal
+                 : m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     return result.m_hitFraction;
   }
 
@@ -777,8 +776,8 @@ struct FastRay : btBroadphaseRayCallback {
         break;
       default:
         btCollisionWorld::rayTestSingle(btTransform(btMatrix3x3::getIdentity(), from),
-                                        btTransform(btMatrix3x3::getIdentity(), to), object,
-                                        shape, placed, collector);
+                                        btTransform(btMatrix3x3::getIdentity(), to), object, shape,
+                                        placed, collector);
         m_lambda_max = collector.m_closestHitFraction * length;
         return true;
     }
@@ -913,10 +912,10 @@ bool PhysicsWorld::SweepMover(const CharacterMover& mover, const Vector3& from, 
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool inWorldSpace) override {
-      const btVector3 normal = inWorldSpace ? result.m_hitNormalLocal
-                                            : result.m_hitCollisionObject->getWorldTransform()
-                                                      .getBasis() *
-                                                  result.m_hitNormalLocal;
+      const btVector3 normal = inWorldSpace
+                                   ? result.m_hitNormalLocal
+                                   : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                         result.m_hitNormalLocal;
       // Surfaces we move away from or along do not stop us; this lets the capsule leave a
       // wall or floor it touches.
       if (normal.dot(motion) >= -1e-6f * motion.length()) return m_closestHitFraction;

@@ -73,8 +73,8 @@ class PhysicsWorld : public WorldSystem {
 
   // Queries. `ignore`, when set, is a body whose shapes the ray passes through (a car looking
   // for the ground under itself).
-  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-               int layerMask, QueryTriggerInteraction triggers, RaycastHit* hit,
+  bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+               QueryTriggerInteraction triggers, RaycastHit* hit,
                const Rigidbody* ignore = nullptr);
   void IgnoreCollision(Collider& a, Collider& b, bool ignore);
   bool GetIgnoreCollision(const Collider& a, const Collider& b) const;

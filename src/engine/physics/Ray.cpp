@@ -22,9 +22,8 @@ Ray Ray::ViewportPointToRay(const Transform& camera, float verticalFovDegrees, f
 Ray Ray::ScreenPointToRay(const Transform& camera, float verticalFovDegrees,
                           const Vector2& screenSize, const Vector2& screenPoint) {
   const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
-  const Vector2 viewport = screenSize.x > 0.0f && screenSize.y > 0.0f
-                               ? screenPoint / screenSize
-                               : Vector2(0.5f, 0.5f);
+  const Vector2 viewport =
+      screenSize.x > 0.0f && screenSize.y > 0.0f ? screenPoint / screenSize : Vector2(0.5f, 0.5f);
   return ViewportPointToRay(camera, verticalFovDegrees, aspect, viewport);
 }
 

@@ -34,7 +34,7 @@ class Rigidbody : public Component {
   bool freezeRotation = false;  // no spin from contacts (upright animals, carried things)
   float drag = 0.0f;            // linear damping, 1/s
   float angularDrag = 0.05f;
-  float friction = 0.5f;        // of every shape of this body
+  float friction = 0.5f;  // of every shape of this body
   CollisionDetectionMode collisionDetectionMode = CollisionDetectionMode::Discrete;
 
   // World-space velocity in m/s and spin in radians per second about world axes. Reads zero

@@ -1,9 +1,8 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
-#include <string_view>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <string_view>
 
 #include "engine/anim/Outline.h"
 #include "engine/anim/Renderer.h"
@@ -53,8 +52,7 @@ const Outline* FrameBuilder::OutlineOf(const GameObject& object) const {
   return nullptr;
 }
 
-void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting,
-                         SceneFrame& frame) {
+void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, SceneFrame& frame) {
   frame.items.clear();
   frame.time = static_cast<float>(Time::unscaledTime);
   const Camera* camera = Camera::main();
@@ -64,11 +62,11 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting,
     const glm::mat4 eyeToWorld =
         glm::translate(glm::mat4(1.0f), eye.position()) * glm::mat4_cast(eye.rotation());
     frame.view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(eyeToWorld);
-    const float fov = std::clamp(camera->fieldOfView * fieldOfViewSetting / kDefaultFieldOfView,
-                                 1.0f, 170.0f);
-    frame.projection = glm::perspective(glm::radians(fov), std::max(aspect, 0.01f),
-                                        std::max(camera->nearClipPlane, 0.001f),
-                                        std::max(camera->farClipPlane, camera->nearClipPlane + 0.01f));
+    const float fov =
+        std::clamp(camera->fieldOfView * fieldOfViewSetting / kDefaultFieldOfView, 1.0f, 170.0f);
+    frame.projection = glm::perspective(
+        glm::radians(fov), std::max(aspect, 0.01f), std::max(camera->nearClipPlane, 0.001f),
+        std::max(camera->farClipPlane, camera->nearClipPlane + 0.01f));
     frame.cameraPosition = eye.position();
     frame.fogEnd = std::min(frame.fogEnd, camera->farClipPlane);
   }

@@ -128,8 +128,8 @@ void InputPump::Handle(const SDL_Event& event, World& world, const RenderSetting
         input.AddAxisDelta("Mouse X", static_cast<float>(event.motion.xrel) * scale * sx);
         input.AddAxisDelta("Mouse Y", -static_cast<float>(event.motion.yrel) * scale * sy);
       } else {
-        input.MouseMove(ToScreen(static_cast<float>(event.motion.x),
-                                 static_cast<float>(event.motion.y)));
+        input.MouseMove(
+            ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -139,8 +139,8 @@ void InputPump::Handle(const SDL_Event& event, World& world, const RenderSetting
       if (button < 0) break;
       if (event.type == SDL_MOUSEBUTTONDOWN) {
         if (!captured_ && button == 0 && WantsCapture(world)) {
-          const Vector2 at = ToScreen(static_cast<float>(event.button.x),
-                                      static_cast<float>(event.button.y));
+          const Vector2 at =
+              ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
           GameObject* hit = UiSystem::Of(world).Raycast(at);
           // A click on the view (nothing, or only the look area) starts looking around.
           if (hit == nullptr || hit->GetComponent<LookArea>() != nullptr) {
@@ -176,8 +176,8 @@ void InputPump::Handle(const SDL_Event& event, World& world, const RenderSetting
       if (controller_ == nullptr) controller_ = SDL_GameControllerOpen(event.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (controller_ != nullptr &&
-          SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == event.cdevice.which) {
+      if (controller_ != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(
+                                        controller_)) == event.cdevice.which) {
         SDL_GameControllerClose(controller_);
         controller_ = nullptr;
         input.SetAxis("Horizontal", 0.0f);
@@ -221,8 +221,8 @@ bool InputPump::WantsCapture(World& world) const {
   int h = 1;
   SDL_GL_GetDrawableSize(window_, &w, &h);
   // A panel opened over the view (anything under the centre but the look area) wants the pointer.
-  GameObject* hit = UiSystem::Of(world).Raycast(
-      {static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
+  GameObject* hit =
+      UiSystem::Of(world).Raycast({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
   return hit == nullptr || hit->GetComponent<LookArea>() != nullptr;
 }
 

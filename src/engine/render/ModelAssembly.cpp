@@ -2,9 +2,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <string_view>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <string_view>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
@@ -52,9 +51,9 @@ class PartWriter {
     SceneDrawItem item = style_;
     item.mesh = mesh;
     // Capsules and cylinders are 2 m tall as made; size.y is the length wanted.
-    const glm::vec3 meshSize =
-        (mesh == MeshKind::Capsule || mesh == MeshKind::Cylinder) ? size * glm::vec3(1, 0.5f, 1)
-                                                                  : size;
+    const glm::vec3 meshSize = (mesh == MeshKind::Capsule || mesh == MeshKind::Cylinder)
+                                   ? size * glm::vec3(1, 0.5f, 1)
+                                   : size;
     item.model = joint * Move(centre) * glm::scale(glm::mat4(1.0f), meshSize);
     item.color = glm::vec4(glm::vec3(color_) * shade, color_.w);
     out_.push_back(item);
@@ -96,8 +95,8 @@ void AppendQuadruped(const Quadruped& plan, const glm::mat4& root, const ModelPo
 
   // Sitting turns everything but the hind legs up about the hind hips.
   const glm::vec3 rearHip{0.0f, plan.hipHeight, rearHipZ};
-  glm::mat4 torso = root * Move({0, bob, 0}) * glm::rotate(glm::mat4(1.0f), glm::radians(sway),
-                                                           glm::vec3(0, 0, 1));
+  glm::mat4 torso = root * Move({0, bob, 0}) *
+                    glm::rotate(glm::mat4(1.0f), glm::radians(sway), glm::vec3(0, 0, 1));
   if (pose.sitting) {
     torso = torso * Move(rearHip + glm::vec3(0, -0.14f, 0)) * Pitch(-32.0f) * Move(-rearHip);
   }
@@ -110,21 +109,24 @@ void AppendQuadruped(const Quadruped& plan, const glm::mat4& root, const ModelPo
   if (!pose.eating && !pose.carried) head = head * Yaw(4.0f * std::sin(time * 0.7f));
   const glm::vec3 headCentre{0, plan.head.y * 0.45f, plan.head.z * 0.25f};
   parts.Part(head, MeshKind::RoundedBox, headCentre, plan.head);
-  parts.Part(head, MeshKind::RoundedBox,
-             headCentre + glm::vec3(0, -plan.head.y * 0.15f, plan.head.z * 0.5f + plan.snout.z * 0.3f),
-             plan.snout, 0.92f);
-  parts.Dark(head, MeshKind::Sphere,
-             headCentre + glm::vec3(0, -plan.head.y * 0.05f, plan.head.z * 0.5f + plan.snout.z * 0.8f),
-             glm::vec3(plan.snout.x * 0.45f));
+  parts.Part(
+      head, MeshKind::RoundedBox,
+      headCentre + glm::vec3(0, -plan.head.y * 0.15f, plan.head.z * 0.5f + plan.snout.z * 0.3f),
+      plan.snout, 0.92f);
+  parts.Dark(
+      head, MeshKind::Sphere,
+      headCentre + glm::vec3(0, -plan.head.y * 0.05f, plan.head.z * 0.5f + plan.snout.z * 0.8f),
+      glm::vec3(plan.snout.x * 0.45f));
   for (float side : {-1.0f, 1.0f}) {
     parts.Dark(head, MeshKind::Sphere,
-               headCentre + glm::vec3(side * plan.head.x * 0.28f, plan.head.y * 0.15f,
-                                      plan.head.z * 0.49f),
+               headCentre +
+                   glm::vec3(side * plan.head.x * 0.28f, plan.head.y * 0.15f, plan.head.z * 0.49f),
                glm::vec3(plan.head.x * 0.13f));
-    const glm::mat4 ear = head * Move(headCentre + glm::vec3(side * plan.head.x * 0.32f,
-                                                             plan.head.y * 0.5f, -plan.head.z * 0.1f)) *
-                          glm::rotate(glm::mat4(1.0f), glm::radians(-side * plan.earTilt),
-                                      glm::vec3(0, 0, 1));
+    const glm::mat4 ear =
+        head *
+        Move(headCentre +
+             glm::vec3(side * plan.head.x * 0.32f, plan.head.y * 0.5f, -plan.head.z * 0.1f)) *
+        glm::rotate(glm::mat4(1.0f), glm::radians(-side * plan.earTilt), glm::vec3(0, 0, 1));
     parts.Part(ear, MeshKind::RoundedBox, {0, plan.ear.y * 0.4f, 0}, plan.ear, 0.7f);
   }
 

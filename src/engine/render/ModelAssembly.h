@@ -12,10 +12,9 @@
 // switching parameters snaps to the new pose.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/SceneFrame.h"
 

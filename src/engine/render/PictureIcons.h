@@ -19,18 +19,38 @@ struct ImVec2;
 namespace engine {
 
 enum class PictureShape {
-  RoundedRect, Disc, Heart, Star, Coin, Diamond, Bowl, Drop, Paw, Bubbles, Plus, Cross, Check,
-  ArrowRight, ArrowLeft, Gear, Play, Pause, Lock, Mail, Bell, Home,
+  RoundedRect,
+  Disc,
+  Heart,
+  Star,
+  Coin,
+  Diamond,
+  Bowl,
+  Drop,
+  Paw,
+  Bubbles,
+  Plus,
+  Cross,
+  Check,
+  ArrowRight,
+  ArrowLeft,
+  Gear,
+  Play,
+  Pause,
+  Lock,
+  Mail,
+  Bell,
+  Home,
 };
 
 class PictureIcons {
  public:
   static PictureShape ShapeOf(std::string_view picture);
   // Draws the picture's shape to fill [min, max] (screen pixels, y down) in `color` (ImU32).
-  static void Draw(ImDrawList& list, std::string_view picture, const ImVec2& min,
-                   const ImVec2& max, unsigned color);
-  static void DrawShape(ImDrawList& list, PictureShape shape, const ImVec2& min,
-                        const ImVec2& max, unsigned color);
+  static void Draw(ImDrawList& list, std::string_view picture, const ImVec2& min, const ImVec2& max,
+                   unsigned color);
+  static void DrawShape(ImDrawList& list, PictureShape shape, const ImVec2& min, const ImVec2& max,
+                        unsigned color);
 };
 
 }  // namespace engine

@@ -9,9 +9,8 @@
 // renderer stays a loop over plain items.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/render/MeshFactory.h"
 
@@ -33,7 +32,7 @@ struct SceneDrawItem {
 
 struct SceneFrame {
   bool hasCamera = false;
-  glm::mat4 view{1.0f};        // GL convention: the camera looks down its -z
+  glm::mat4 view{1.0f};  // GL convention: the camera looks down its -z
   glm::mat4 projection{1.0f};
   glm::vec3 cameraPosition{0.0f};
   glm::vec3 lightDirection{-0.35f, -0.8f, 0.45f};  // towards which the sun shines

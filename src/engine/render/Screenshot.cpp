@@ -1,14 +1,13 @@
 #include "engine/render/Screenshot.h"
 
 #include <GL/glew.h>
+#include <fmt/format.h>
 #include <stb_image_write.h>
 
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -46,7 +45,8 @@ bool Screenshot::Save(const std::string& path, int width, int height) {
 }
 
 std::string Screenshot::NextTimestampedPath() {
-  const std::filesystem::path folder = std::filesystem::path(platform::UserDataDir()) / "screenshots";
+  const std::filesystem::path folder =
+      std::filesystem::path(platform::UserDataDir()) / "screenshots";
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   const std::time_t now = std::time(nullptr);

@@ -1,7 +1,7 @@
 #include "engine/render/UiPainter.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -66,8 +66,8 @@ bool ProjectRect(const Canvas& canvas, const Rect& r, const glm::mat4& viewProje
   Vector2 a;
   Vector2 b;
   if (!project(r.min(), a) || !project(r.max(), b)) return false;
-  out = Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
-                     std::max(a.y, b.y));
+  out =
+      Rect::MinMax(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
   return true;
 }
 
@@ -97,8 +97,8 @@ struct Line {
   float width;
 };
 
-void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rect,
-              float unitScale, int height, ImU32 color) {
+void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rect, float unitScale,
+              int height, ImU32 color) {
   if (label.text.empty()) return;
   const float size = std::max(1.0f, static_cast<float>(label.fontSize) * unitScale);
   ImVec2 min;
@@ -114,9 +114,9 @@ void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rec
     const char* paragraphEnd = std::find(text, textEnd, '\n');
     const char* cursor = text;
     do {
-      const char* lineEnd =
-          label.wrap ? font.CalcWordWrapPositionA(scale, cursor, paragraphEnd, wrapWidth)
-                     : paragraphEnd;
+      const char* lineEnd = label.wrap
+                                ? font.CalcWordWrapPositionA(scale, cursor, paragraphEnd, wrapWidth)
+                                : paragraphEnd;
       if (lineEnd == cursor && cursor < paragraphEnd) ++lineEnd;  // one over-wide glyph
       const float w = font.CalcTextSizeA(size, FLT_MAX, 0.0f, cursor, lineEnd).x;
       lines.push_back({cursor, lineEnd, w});
@@ -185,8 +185,9 @@ bool UiPainter::Init(std::string& error) {
   StartFonts();
   if (fontMaker_.joinable()) fontMaker_.join();
   if (fontMissing_) {
-    platform::Log::Warning("render: the DejaVu font is missing (fonts-dejavu-core); labels use "
-                           "the built-in font");
+    platform::Log::Warning(
+        "render: the DejaVu font is missing (fonts-dejavu-core); labels use "
+        "the built-in font");
   }
   ImGui::CreateContext(atlas_.get());
   ImGuiIO& io = ImGui::GetIO();
@@ -233,14 +234,13 @@ void UiPainter::DrawItem(ImDrawList& list, const UiSystem::DrawItem& item, int w
   if (item.canvas->renderMode == RenderMode::WorldSpace) {
     if (!hasCamera) return;
     Rect projected;
-    if (!ProjectRect(*item.canvas, rect, viewProjection, view_, width, height,
-                     projected)) {
+    if (!ProjectRect(*item.canvas, rect, viewProjection, view_, width, height, projected)) {
       return;
     }
     unitScale = rect.width > 0.0f ? projected.width / rect.width : 0.0f;
     rect = projected;
-    if (item.clipped && !ProjectRect(*item.canvas, item.clip, viewProjection, view_,
-                                     width, height, clip)) {
+    if (item.clipped &&
+        !ProjectRect(*item.canvas, item.clip, viewProjection, view_, width, height, clip)) {
       return;
     }
   }

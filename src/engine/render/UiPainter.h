@@ -16,12 +16,11 @@
 // thread while the window and its GL context open.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/ui/UiSystem.h"
 

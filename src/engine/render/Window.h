@@ -30,7 +30,7 @@ class Window {
 
   SDL_Window* handle() const { return window_; }
   void* glContext() const { return context_; }
-  int width() const;   // drawable pixels
+  int width() const;  // drawable pixels
   int height() const;
 
   void SetFullscreen(bool fullscreen);

@@ -155,8 +155,7 @@ int WindowedRunner::RunDriven(World& world, const std::string& title,
   return code;
 }
 
-bool WindowedRunner::Open(World& world, const std::string& title, Session& s,
-                          AudioStart audio) {
+bool WindowedRunner::Open(World& world, const std::string& title, Session& s, AudioStart audio) {
   s.applied = settings ? settings() : RenderSettings{};
   // The glyphs are rasterised while the window and its GL context open.
   s.painter.StartFonts();

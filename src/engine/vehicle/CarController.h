@@ -32,14 +32,14 @@ class CarController : public Component {
   float steering = 0.0f;
   float brake = 0.0f;
 
-  float maxSpeed = 14.0f;         // m/s forward
-  float maxReverseSpeed = 4.0f;   // m/s backward
-  float acceleration = 6.0f;      // m/s² at full throttle
+  float maxSpeed = 14.0f;        // m/s forward
+  float maxReverseSpeed = 4.0f;  // m/s backward
+  float acceleration = 6.0f;     // m/s² at full throttle
   float brakeDeceleration = 14.0f;
-  float coastDeceleration = 1.5f;  // rolling to a stop with no throttle
-  float maxSteerAngle = 32.0f;     // degrees of the front wheels
-  float wheelBase = 2.8f;          // metres between the axles
-  float grip = 10.0f;              // how fast sideways slip dies, 1/s
+  float coastDeceleration = 1.5f;    // rolling to a stop with no throttle
+  float maxSteerAngle = 32.0f;       // degrees of the front wheels
+  float wheelBase = 2.8f;            // metres between the axles
+  float grip = 10.0f;                // how fast sideways slip dies, 1/s
   float groundCheckDistance = 1.2f;  // from the object's origin downwards
 
   float forwardSpeed() const { return forwardSpeed_; }

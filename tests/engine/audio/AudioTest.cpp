@@ -5,9 +5,9 @@
 #include <atomic>
 #include <cmath>
 #include <future>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/AudioListener.h"

@@ -44,9 +44,8 @@ TEST_F(LifecycleTest, SceneActivationAwakesAllBeforeAnyStartAndDefersInactiveObj
   Step();
 
   const Events expected = {
-      "built",    "A.Awake",   "A.OnEnable", "C.Awake", "C.OnEnable", "D.Awake",
-      "activated", "A.Start",  "C.Start",    "frame1",  "B.Awake",    "B.OnEnable",
-      "B.Start",
+      "built",   "A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "D.Awake", "activated",
+      "A.Start", "C.Start", "frame1",     "B.Awake", "B.OnEnable", "B.Start",
   };
   EXPECT_EQ(log.events, expected);
 }
@@ -62,8 +61,8 @@ TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateOnlyWhenEnabledAndActive) {
   r.gameObject().SetActive(true);
   Step();
   const Events expected = {
-      "R.Awake",    "R.OnEnable",  "R.OnDisable", "R.OnEnable",   "R.Start",
-      "R.Update",   "R.LateUpdate", "R.OnDisable", "R.OnEnable", "R.Update", "R.LateUpdate",
+      "R.Awake",      "R.OnEnable",  "R.OnDisable", "R.OnEnable", "R.Start",      "R.Update",
+      "R.LateUpdate", "R.OnDisable", "R.OnEnable",  "R.Update",   "R.LateUpdate",
   };
   // Fixed steps land on some frames only; compare the rest of the sequence.
   Events withoutFixed;
@@ -98,13 +97,30 @@ TEST_F(LifecycleTest, OneFrameRunsItsStepsInOrder) {
 
   const Events expected = {
       // Frame 1.
-      "system.CollectInput", "R.FixedUpdate", "system.FixedStep", "R.Update", "R.Invoke",
-      "R.Routine", "system.AdvanceTweens", "R.LateUpdate", "X.OnDisable", "X.OnDestroy",
+      "system.CollectInput",
+      "R.FixedUpdate",
+      "system.FixedStep",
+      "R.Update",
+      "R.Invoke",
+      "R.Routine",
+      "system.AdvanceTweens",
+      "R.LateUpdate",
+      "X.OnDisable",
+      "X.OnDestroy",
       "system.Draw",
       // Frame 2: the old scene goes, the new one wakes.
-      "system.CollectInput", "R.FixedUpdate", "system.FixedStep", "R.Update",
-      "system.AdvanceTweens", "R.LateUpdate", "R.OnDisable", "R.OnDestroy", "N.Awake",
-      "N.OnEnable", "system.SceneActivated", "system.Draw",
+      "system.CollectInput",
+      "R.FixedUpdate",
+      "system.FixedStep",
+      "R.Update",
+      "system.AdvanceTweens",
+      "R.LateUpdate",
+      "R.OnDisable",
+      "R.OnDestroy",
+      "N.Awake",
+      "N.OnEnable",
+      "system.SceneActivated",
+      "system.Draw",
   };
   EXPECT_EQ(log.events, expected);
   EXPECT_TRUE(load->isDone());
@@ -133,7 +149,8 @@ class AddingSystem : public engine::WorldSystem {
     added_ = true;
     [this]<int... N>(std::integer_sequence<int, N...>) {
       (world_->GetOrAddSystem<JoiningSystem<N>>(*log_), ...);
-    }(std::integer_sequence<int, 1, 2, 3>{});
+    }
+    (std::integer_sequence<int, 1, 2, 3>{});
   }
 
  private:
@@ -213,8 +230,7 @@ TEST_F(LifecycleTest, ComponentAddedAtRunTimeAwakesAtOnceAndStartsNextFrame) {
   for (const auto& e : log.events) {
     if (e.find("FixedUpdate") == std::string::npos) withoutFixed.push_back(e);
   }
-  const Events expected = {"N.Awake", "N.OnEnable", "added", "N.Start", "N.Update",
-                           "N.LateUpdate"};
+  const Events expected = {"N.Awake", "N.OnEnable", "added", "N.Start", "N.Update", "N.LateUpdate"};
   EXPECT_EQ(withoutFixed, expected);
 }
 

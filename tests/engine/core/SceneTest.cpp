@@ -49,7 +49,7 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
   EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Play");
   EXPECT_NE(GameObject::Find("Play"), nullptr);
   EXPECT_EQ(GameObject::Find("Menu"), nullptr);
-  const std::vector<std::string> expected = {"Menu.Awake",     "Menu.OnEnable", "Menu.Start",
+  const std::vector<std::string> expected = {"Menu.Awake",     "Menu.OnEnable",  "Menu.Start",
                                              "Menu.OnDisable", "Menu.OnDestroy", "Play.Awake",
                                              "Play.OnEnable"};
   EXPECT_EQ(log.events, expected);

@@ -25,16 +25,16 @@ TEST_F(TransformTest, EulerAnglesTurnTheAxesAsTheSceneExpects) {
   };
   const Case cases[] = {
       {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-      {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},   // clockwise seen from above: forward turns right
-      {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},  // positive x pitches forward down
-      {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},  // positive z rolls up towards -x
+      {{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},    // clockwise seen from above: forward turns right
+      {{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},   // positive x pitches forward down
+      {{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},   // positive z rolls up towards -x
       {{90, 90, 0}, {0, -1, 0}, {1, 0, 0}},  // z, then x, then y
       {{0, 90, 90}, {1, 0, 0}, {0, 0, 1}},
   };
   engine::Transform& t = world->CreateGameObject("T").transform();
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "euler " << c.euler.x << "," << c.euler.y << ","
-                                    << c.euler.z);
+    SCOPED_TRACE(testing::Message()
+                 << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z);
     t.SetEulerAngles(c.euler);
     ExpectNear(t.forward(), c.forward);
     ExpectNear(t.up(), c.up);

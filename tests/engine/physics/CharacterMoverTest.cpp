@@ -2,10 +2,10 @@
 // walls, steps small ledges but not tall ones, and is walked by the first-person controller.
 #include <gtest/gtest.h>
 
+#include "PhysicsFixture.h"
 #include "engine/core/Time.h"
 #include "engine/physics/FirstPersonController.h"
 #include "engine/physics/Physics.h"
-#include "PhysicsFixture.h"
 
 namespace enginetest {
 namespace {
@@ -60,12 +60,13 @@ TEST_P(BlockTest, StopsAtTheWallAndSlidesAlongIt) {
   EXPECT_TRUE(player.isGrounded());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Walls, BlockTest,
-    ::testing::Values(BlockCase{"Straight", false, {0.1f, 0, 0}, 0.0f},
-                      BlockCase{"Diagonal", false, {0.1f, 0, 0.05f}, 5.0f},
-                      BlockCase{"ClosedDoor", true, {0.1f, 0, 0.05f}, 5.0f}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Walls, BlockTest,
+                         ::testing::Values(BlockCase{"Straight", false, {0.1f, 0, 0}, 0.0f},
+                                           BlockCase{"Diagonal", false, {0.1f, 0, 0.05f}, 5.0f},
+                                           BlockCase{"ClosedDoor", true, {0.1f, 0, 0.05f}, 5.0f}),
+                         [](const ::testing::TestParamInfo<BlockCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(CharacterMoverTest, StepsUpSmallLedgesButNotTallOnes) {
   struct Case {

@@ -1,11 +1,11 @@
 // Ray tests: the nearest hit, layer masks, disabled colliders, triggers, and camera rays.
 #include <gtest/gtest.h>
 
+#include "PhysicsFixture.h"
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/SphereCollider.h"
-#include "PhysicsFixture.h"
 
 namespace enginetest {
 namespace {
@@ -116,13 +116,13 @@ TEST_F(RaycastTest, CameraRaysGoThroughTheViewCentreAndScreenPoints) {
   EXPECT_NEAR(centre.direction.x, 1.0f, 1e-5f);
 
   // The top edge of the view is half the field of view above the centre line.
-  const engine::Ray top = engine::Ray::ScreenPointToRay(camera.transform(), fov, {1920, 1080},
-                                                        {960, 1080});
+  const engine::Ray top =
+      engine::Ray::ScreenPointToRay(camera.transform(), fov, {1920, 1080}, {960, 1080});
   EXPECT_NEAR(glm::degrees(std::asin(top.direction.y)), 30.0f, 1e-3f);
   EXPECT_NEAR(top.direction.z, 0.0f, 1e-5f);
   // Right of the screen is the camera's right (-z when facing +x with y up).
-  const engine::Ray right = engine::Ray::ScreenPointToRay(camera.transform(), fov, {1920, 1080},
-                                                          {1920, 540});
+  const engine::Ray right =
+      engine::Ray::ScreenPointToRay(camera.transform(), fov, {1920, 1080}, {1920, 540});
   EXPECT_LT(right.direction.z, -0.5f);
 
   StaticBox("Target", {5, 0, 0}, {1, 1, 1});

@@ -2,9 +2,9 @@
 // velocity, continuous collision and ignored pairs.
 #include <gtest/gtest.h>
 
+#include "PhysicsFixture.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "PhysicsFixture.h"
 
 namespace enginetest {
 namespace {
@@ -82,8 +82,7 @@ TEST_F(RigidbodyTest, IgnoredPairPassesThroughAndCanBeRestored) {
   engine::BoxCollider& floor = Floor();
   engine::Rigidbody& van = BodyBox("Van", {0, 2, 0}, {1, 1, 1});
   engine::Physics::IgnoreCollision(floor, *van.GetComponent<engine::BoxCollider>());
-  EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*van.GetComponent<engine::BoxCollider>(),
-                                                  floor));
+  EXPECT_TRUE(engine::Physics::GetIgnoreCollision(*van.GetComponent<engine::BoxCollider>(), floor));
   StepSeconds(1.0);
   EXPECT_LT(van.transform().position().y, -0.5f) << "fell through the ignored floor";
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "PhysicsFixture.h"
 #include "engine/core/Functions.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
-#include "PhysicsFixture.h"
 
 namespace enginetest {
 namespace {
@@ -17,8 +17,15 @@ using engine::Vector3;
 using Events = std::vector<std::string>;
 
 enum class Visitor { KinematicBody, DynamicBody, Mover, StaticBox, TriggerOnBody };
-enum class Then { Stay, MoveOut, DisableCollider, DestroyObject, DeactivateObject, DisableZone,
-                  StopBeingTrigger };
+enum class Then {
+  Stay,
+  MoveOut,
+  DisableCollider,
+  DestroyObject,
+  DeactivateObject,
+  DisableZone,
+  StopBeingTrigger
+};
 
 struct TriggerCase {
   const char* name;
@@ -49,12 +56,8 @@ TEST_P(TriggerTest, ReportsEachEnterAndExitOnce) {
       visitorCollider->isTrigger = c.visitor == Visitor::TriggerOnBody;
       break;
     }
-    case Visitor::Mover:
-      visitorCollider = &Mover("Visitor", away - Vector3(0, 0.9f, 0));
-      break;
-    case Visitor::StaticBox:
-      visitorCollider = &StaticBox("Visitor", away, {1, 1, 1});
-      break;
+    case Visitor::Mover: visitorCollider = &Mover("Visitor", away - Vector3(0, 0.9f, 0)); break;
+    case Visitor::StaticBox: visitorCollider = &StaticBox("Visitor", away, {1, 1, 1}); break;
   }
   engine::GameObject& visitor = visitorCollider->gameObject();
   visitor.AddComponent<TriggerProbe>(events);
@@ -80,8 +83,7 @@ TEST_P(TriggerTest, ReportsEachEnterAndExitOnce) {
 
 const Events kEnter = {"Zone.enter(Visitor)", "Visitor.enter(Zone)"};
 Events EnterThenExit() {
-  return {"Zone.enter(Visitor)", "Visitor.enter(Zone)", "Zone.exit(Visitor)",
-          "Visitor.exit(Zone)"};
+  return {"Zone.enter(Visitor)", "Visitor.enter(Zone)", "Zone.exit(Visitor)", "Visitor.exit(Zone)"};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,16 +96,19 @@ INSTANTIATE_TEST_SUITE_P(
         TriggerCase{"MoverWalksOut", Visitor::Mover, Then::MoveOut, false, EnterThenExit()},
         TriggerCase{"TriggerOnBodyMovesOut", Visitor::TriggerOnBody, Then::MoveOut, false,
                     EnterThenExit()},
-        TriggerCase{"DisableColliderInside", Visitor::KinematicBody, Then::DisableCollider,
-                    false, EnterThenExit()},
+        TriggerCase{"DisableColliderInside", Visitor::KinematicBody, Then::DisableCollider, false,
+                    EnterThenExit()},
         TriggerCase{"DeactivateInside", Visitor::Mover, Then::DeactivateObject, false,
                     EnterThenExit()},
         TriggerCase{"DisableZoneInside", Visitor::DynamicBody, Then::DisableZone, false,
                     EnterThenExit()},
-        TriggerCase{"ZoneStopsBeingTrigger", Visitor::KinematicBody, Then::StopBeingTrigger,
-                    false, EnterThenExit()},
+        TriggerCase{"ZoneStopsBeingTrigger", Visitor::KinematicBody, Then::StopBeingTrigger, false,
+                    EnterThenExit()},
         // The destroyed object hears nothing more; the zone hears the exit.
-        TriggerCase{"DestroyInside", Visitor::KinematicBody, Then::DestroyObject, false,
+        TriggerCase{"DestroyInside",
+                    Visitor::KinematicBody,
+                    Then::DestroyObject,
+                    false,
                     {"Zone.enter(Visitor)", "Visitor.enter(Zone)", "Zone.exit(Visitor)"}},
         TriggerCase{"IgnoredPair", Visitor::KinematicBody, Then::MoveOut, true, {}},
         // Two static colliders never report, whatever overlaps.

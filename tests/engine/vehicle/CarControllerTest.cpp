@@ -70,9 +70,9 @@ TEST_F(CarControllerTest, TurnsLikeACarAtWalkingPace) {
   StepSeconds(1.0);
   const float turned = Heading() - before;
   // The yaw rate of a car of this wheel base at full lock.
-  const float expected = glm::degrees(controller->forwardSpeed() *
-                                      std::tan(glm::radians(controller->maxSteerAngle)) /
-                                      controller->wheelBase);
+  const float expected =
+      glm::degrees(controller->forwardSpeed() * std::tan(glm::radians(controller->maxSteerAngle)) /
+                   controller->wheelBase);
   EXPECT_GT(turned, 0.0f) << "steering right turns clockwise seen from above";
   EXPECT_NEAR(turned, expected, expected * 0.25f);
   EXPECT_NEAR(body->transform().up().y, 1.0f, 0.01f) << "stays upright";

@@ -11,8 +11,7 @@ std::vector<std::string> EventLog::Starting(const std::string& prefix) const {
 }
 
 std::vector<std::string> EventLog::Script() const {
-  static const char* const kHooks[] = {".Awake", ".OnEnable", ".Start", ".OnDisable",
-                                       ".OnDestroy"};
+  static const char* const kHooks[] = {".Awake", ".OnEnable", ".Start", ".OnDisable", ".OnDestroy"};
   std::vector<std::string> found;
   for (const auto& e : events) {
     bool hook = false;
