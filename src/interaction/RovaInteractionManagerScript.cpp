@@ -107,6 +107,13 @@ bool RovaInteractionManagerScript::CastFromView(int mask, bool triggers, Raycast
 }
 
 void RovaInteractionManagerScript::LookAtThings() {
+  LookForPutbackPlace();
+  // What is outlined is what E does: with a place to put the held object in view, that place
+  // (HandleInteract puts back before anything else), not the thing behind it.
+  if (currentPutbackObject) {
+    SetLookedAt(nullptr);
+    return;
+  }
   if (!examiningObject && !dockingInProgress) {
     GameObject* lookedAt = nullptr;
     RaycastHit hit;
@@ -118,7 +125,6 @@ void RovaInteractionManagerScript::LookAtThings() {
     }
     SetLookedAt(lookedAt);
   }
-  LookForPutbackPlace();
 }
 
 void RovaInteractionManagerScript::LookForPutbackPlace() {
@@ -132,7 +138,25 @@ void RovaInteractionManagerScript::LookForPutbackPlace() {
       place = &putBack->gameObject();
     }
   }
+  if (place == nullptr && currentHeldObject && !examiningObject) place = VehiclePutbackInView();
   SetPutbackPlace(place);
+}
+
+GameObject* RovaInteractionManagerScript::VehiclePutbackInView() const {
+  // A vehicle is one place as a whole: looking at any of it within reach finds its place for
+  // the held object (the small spot inside is hard to aim at through a door).
+  RaycastHit hit;
+  if (!CastFromView(InteractionMask(), interactionRayHitsTriggers, hit)) return nullptr;
+  Rigidbody* body = hit.collider->attachedRigidbody();
+  if (body == nullptr) return nullptr;
+  for (RovaPutBackScript* putBack :
+       body->gameObject().GetComponentsInChildren<RovaPutBackScript>()) {
+    if (putBack->isActiveAndEnabled() && putBack->putBackMatchesObject(*currentHeldObject) &&
+        hit.distance < putBack->interactionDistance) {
+      return &putBack->gameObject();
+    }
+  }
+  return nullptr;
 }
 
 void RovaInteractionManagerScript::SetLookedAt(GameObject* object) {
@@ -384,8 +408,8 @@ void RovaInteractionManagerScript::UpdateHeldObject() {
   if (!examiningObject || input == nullptr) return;
   const float turnX = input->GetAxis(eRovaInput::LOOK_X) + input->GetAxis(eRovaInput::MOUSE_LOOK_X);
   const float turnY = input->GetAxis(eRovaInput::LOOK_Y) + input->GetAxis(eRovaInput::MOUSE_LOOK_Y);
-  const Quaternion yaw = glm::angleAxis(glm::radians(-turnX * examineTurnSpeed * dt), Vec3::up);
-  const Quaternion pitch = glm::angleAxis(glm::radians(turnY * examineTurnSpeed * dt), Vec3::right);
+  const Quaternion yaw = glm::angleAxis(glm::radians(-turnX * examineTurnSpeed), Vec3::up);
+  const Quaternion pitch = glm::angleAxis(glm::radians(turnY * examineTurnSpeed), Vec3::right);
   t.localRotation = glm::normalize(yaw * pitch * t.localRotation);
 }
 
