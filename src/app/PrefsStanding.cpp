@@ -20,10 +20,9 @@ int PrefsStanding::Act(const platform::SqlitePrefStore& store, FrontEnd* frontEn
   switch (store.standing()) {
     case Standing::Saving: return -1;
     case Standing::NotSaving:
-      platform::Notices::Post(store.problem() + (store.entriesRead() > 0
-                                                     ? " Your saved progress is shown."
-                                                     : ""),
-                              platform::NoticeSeverity::Warning);
+      platform::Notices::Post(
+          store.problem() + (store.entriesRead() > 0 ? " Your saved progress is shown." : ""),
+          platform::NoticeSeverity::Warning);
       return -1;
     case Standing::HeldByAnotherCopy:
     case Standing::Refused: break;

@@ -277,11 +277,12 @@ void SqlitePrefStore::Open() {
   const StoreLock::Result locked = lock_.Acquire(path_ + ".lock", lockWhy);
   if (locked == StoreLock::Result::HeldElsewhere) {
     standing_ = Standing::HeldByAnotherCopy;
-    problem_ = fmt::format("Another copy of the game is already running with the saves at {}.",
-                           path_);
-    Log::Errorf("prefs: {} is in use by another running copy of the game; nothing was read or "
-                "changed",
-                path_);
+    problem_ =
+        fmt::format("Another copy of the game is already running with the saves at {}.", path_);
+    Log::Errorf(
+        "prefs: {} is in use by another running copy of the game; nothing was read or "
+        "changed",
+        path_);
     return;
   }
   if (locked == StoreLock::Result::Unavailable) {
@@ -300,15 +301,18 @@ void SqlitePrefStore::Open() {
     std::string moveError;
     asidePath_ = MoveAside(moveError);
     if (asidePath_.empty()) {
-      reason = fmt::format("it is not a usable prefs database ({}) and could not be moved aside "
-                           "({})",
-                           reason, moveError);
+      reason = fmt::format(
+          "it is not a usable prefs database ({}) and could not be moved aside "
+          "({})",
+          reason, moveError);
       standing_ = Standing::NotSaving;
-      problem_ = "Your progress will not be saved this time: the save file is damaged and "
-                 "cannot be set aside.";
-      Log::Errorf("prefs: {}: {}; running with the prefs in memory, progress will not be saved "
-                  "this run",
-                  path_, reason);
+      problem_ =
+          "Your progress will not be saved this time: the save file is damaged and "
+          "cannot be set aside.";
+      Log::Errorf(
+          "prefs: {}: {}; running with the prefs in memory, progress will not be saved "
+          "this run",
+          path_, reason);
       return;
     }
     Log::Errorf("prefs: {} is not a usable prefs database ({}); moved it to {}, starting fresh",
@@ -338,11 +342,10 @@ void SqlitePrefStore::Open() {
 
 void SqlitePrefStore::RefuseForeign(const std::string& reason) {
   standing_ = Standing::Refused;
-  problem_ = fmt::format("{} is not a save file of this game ({}); it was left as it is.", path_,
-                         reason);
-  Log::Errorf(
-      "prefs: refusing {}: {}; it is not this game's prefs database and was left unchanged",
-      path_, reason);
+  problem_ =
+      fmt::format("{} is not a save file of this game ({}); it was left as it is.", path_, reason);
+  Log::Errorf("prefs: refusing {}: {}; it is not this game's prefs database and was left unchanged",
+              path_, reason);
 }
 
 // Whatever can be read is read; nothing is written this run.

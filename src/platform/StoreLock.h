@@ -19,9 +19,9 @@ namespace platform {
 class StoreLock {
  public:
   enum class Result {
-    Held,          // this process holds the lock
-    HeldElsewhere, // another running copy holds it
-    Unavailable,   // no lock file could be made or opened (a read-only folder): nobody can save
+    Held,           // this process holds the lock
+    HeldElsewhere,  // another running copy holds it
+    Unavailable,    // no lock file could be made or opened (a read-only folder): nobody can save
   };
 
   StoreLock() = default;

@@ -36,9 +36,9 @@ NoticeOverlay& NoticeOverlay::Build() {
     Text& text = UiBuilder::Label(box, "Text", "",
                                   UiPlace::At({0.0f, 0.5f}, {30.0f, 0.0f}, {1220.0f, 130.0f}),
                                   UiStyle::kSmallFont, TextAnchor::MiddleLeft, UiStyle::kTextLight);
-    Button& ok = UiBuilder::MakeButton(
-        box, "OK", "OK", UiPlace::At({1.0f, 0.5f}, {-24.0f, 0.0f}, {190.0f, 110.0f}),
-        UiStyle::kQuiet, UiStyle::kButtonFont);
+    Button& ok = UiBuilder::MakeButton(box, "OK", "OK",
+                                       UiPlace::At({1.0f, 0.5f}, {-24.0f, 0.0f}, {190.0f, 110.0f}),
+                                       UiStyle::kQuiet, UiStyle::kButtonFont);
     Ref<NoticeOverlay> self = &overlay;
     ok.onClick.AddListener([self, i] { self->Dismiss(i); });
     face.gameObject().SetActive(false);

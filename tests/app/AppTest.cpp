@@ -171,8 +171,8 @@ TEST_F(AppTest, ADamagedPrefsFileIsKeptAsideAndTheGameStartsFresh) {
     const auto prefs = folder / "prefs.db";
     c.prepare(prefs);
     const std::string damaged = ReadBytes(prefs);
-    // The store's lock file stays beside it.
-    ASSERT_EQ(FilesIn(folder), (std::vector<std::string>{"prefs.db", "prefs.db.lock"}));
+    std::filesystem::remove(folder / "prefs.db.lock");  // the lock of the store that made it
+    ASSERT_EQ(FilesIn(folder), std::vector<std::string>{"prefs.db"});
 
     const auto script = home / "fresh.script";
     std::ofstream(script) << "expect pref Levels 0\nset pref Levels 3\nframes 2\n";
