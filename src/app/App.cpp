@@ -12,6 +12,7 @@
 
 #include "ads/AdServices.h"
 #include "app/Monkey.h"
+#include "app/PrefsStanding.h"
 #include "app/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -224,7 +225,9 @@ int App::Run(const AppOptions& options) {
     config = platform::Config::Load(configPath);
     cultureName = config.GetString("locale.culture");
     analyticsFile = config.GetBool("analytics.write_file", false);
-    if (!script.file.empty()) scriptAdSettings = ScriptAdNetworks::FromConfig(config);
+    if (!script.file.empty() || options.monkey) {
+      scriptAdSettings = ScriptAdNetworks::FromConfig(config);
+    }
   } catch (const platform::ConfigError& e) {
     std::fprintf(stderr, "shelter: %s\n", e.what());
     platform::Log::Error(e.what());
@@ -236,8 +239,14 @@ int App::Run(const AppOptions& options) {
   if (options.demo || options.monkey) {
     store = std::make_unique<platform::MemoryPrefStore>();
   } else {
-    store = std::make_unique<platform::SqlitePrefStore>(
+    auto saves = std::make_unique<platform::SqlitePrefStore>(
         options.prefsPath.empty() ? platform::DefaultPrefsPath() : options.prefsPath);
+    std::unique_ptr<FrontEnd> frontEnd;
+    if (PrefsStanding::Stops(*saves) && !options.headless && InstalledFrontEnd()) {
+      frontEnd = InstalledFrontEnd()();
+    }
+    if (const int code = PrefsStanding::Act(*saves, frontEnd.get()); code >= 0) return code;
+    store = std::move(saves);
   }
   platform::PrefStore& prefs = *store;
   if (options.demo) {
