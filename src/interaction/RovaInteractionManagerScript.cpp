@@ -16,6 +16,7 @@
 #include "interaction/RovaPlayerController.h"
 #include "interaction/RovaPutBackScript.h"
 #include "interaction/RovaSlidingDoor.h"
+#include "interaction/VehicleCargo.h"
 
 namespace shelter {
 namespace {
@@ -33,6 +34,14 @@ void MakeCarried(GameObject& object) {
     body->isKinematic = true;
     body->collisionDetectionMode = CollisionDetectionMode::Discrete;
   }
+}
+
+// The moving body (a vehicle) a place is part of: a Rigidbody on the place or above it.
+Rigidbody* VehicleOf(Transform& place) {
+  for (Transform* t = &place; t != nullptr; t = t->parent()) {
+    if (auto* body = t->gameObject().GetComponent<Rigidbody>()) return body;
+  }
+  return nullptr;
 }
 
 // The interactable the look-at ray hit: on the hit object, or on the body it is a shape of.
@@ -238,6 +247,11 @@ void RovaInteractionManagerScript::PutBackHeldObject(RovaPutBackScript& place) {
     body->Stop();
   }
   SetLayerRecursively(held, RovaLayers::PickupObjects());
+  // A place in a vehicle keeps what is put there: it rides inside, wherever it is driven.
+  if (VehicleOf(place.transform()) != nullptr) {
+    auto* ride = held.GetComponent<VehicleCargo>();
+    (ride != nullptr ? *ride : held.AddComponent<VehicleCargo>()).Hold(place.transform());
+  }
   currentHeldObject.Reset();
   SetPutbackPlace(nullptr);
 }

@@ -131,7 +131,8 @@ GameObject& BuildPlayer() {
   controller.normalFieldOfView = camera.fieldOfView;
 
   GameObject& hand = CreateGameObject("ObjectPickupLocation", &eye.transform());
-  hand.transform().localPosition = {0.3f, -0.35f, 0.8f};
+  // Low and to the right: what is carried (a dog) stays in the lower part of the view.
+  hand.transform().localPosition = {0.32f, -0.62f, 0.85f};
   controller.objectPickupLocation = hand.transform();
   GameObject& store = CreateGameObject("ObjectInventoryLocation", &root.transform());
   controller.objectInventoryLocation = store.transform();

@@ -261,6 +261,7 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   drive.AmbulanceControl = hud.driving;
   drive.PlayerControl = hud.controls;
   drive.AmbulanceCamera = cameraObject;
+  drive.StepOutPoint = stepOut.transform();
   auto& arrival = ambulance.AddComponent<AmbulanceHandler>();
   arrival.Ambulance = ambulance;
   arrival.PlayerCanvas = hud.controls;
