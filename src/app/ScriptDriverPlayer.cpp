@@ -250,9 +250,12 @@ std::string ScriptDriver::UnturnableView() const {
   if (router.captured()) return "";
   const engine::UiSystem& ui = engine::UiSystem::Of(world_);
   const engine::GameObject* hit = ui.Raycast(ui.screenSize() * 0.5f);
-  return "; the mouse could not look around" +
-         (hit != nullptr ? " (" + Quoted(hit->name) + " is under the view's centre)"
-                         : std::string());
+  const auto* walker = world_.FindObjectOfType<engine::FirstPersonController>();
+  std::string why;
+  if (hit != nullptr) why = " (" + Quoted(hit->name) + " is under the view's centre)";
+  if (engine::Time::timeScale == 0.0) why = " (the game is paused)";
+  if (walker == nullptr || !walker->isActiveAndEnabled()) why = " (the player is not walking)";
+  return ": the mouse could not look around" + why;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,9 +398,7 @@ ScriptDriver::Failure ScriptDriver::Look(const std::string& path) {
   if (target == nullptr) return {kFailed, "look: no object at " + Quoted(path)};
   if (ActivePlayer() == nullptr) return {kFailed, "look: no player on foot in this scene"};
   if (!CaptureMouse()) {
-    return {kFailed,
-            "look: the view cannot be turned now (a panel is open, the game is paused "
-            "or the player is not walking)"};
+    return {kFailed, "look: the view cannot be turned now" + UnturnableView()};
   }
   const double until = engine::Time::unscaledTime + kLookTimeOut;
   while (true) {

@@ -132,7 +132,7 @@ GameObject& BuildPlayer() {
 
   GameObject& hand = CreateGameObject("ObjectPickupLocation", &eye.transform());
   // Low and to the right: what is carried (a dog) stays in the lower part of the view.
-  hand.transform().localPosition = {0.32f, -0.62f, 0.85f};
+  hand.transform().localPosition = {0.32f, -0.45f, 0.9f};
   controller.objectPickupLocation = hand.transform();
   GameObject& store = CreateGameObject("ObjectInventoryLocation", &root.transform());
   controller.objectInventoryLocation = store.transform();
