@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "ads/AdServices.h"
+#include "app/ConfigKeys.h"
 #include "app/Monkey.h"
 #include "app/PrefsStanding.h"
 #include "app/ScriptDriver.h"
@@ -221,6 +222,7 @@ int App::Run(const AppOptions& options) {
   std::optional<ScriptAdNetworks::Settings> scriptAdSettings;
   try {
     config = platform::Config::Load(configPath);
+    ConfigKeys::Check(config);  // every key the game reads, before anything is built
     cultureName = config.GetString("locale.culture");
     analyticsFile = config.GetBool("analytics.write_file", false);
     if (!script.file.empty() || options.monkey) {

@@ -309,6 +309,11 @@ TEST_F(AppTest, BadConfigurationExitsOneNamingFileLineAndKey) {
       {"[analytics]\nwrite_file = \"yes\"\n", true, "analytics.write_file"},
       {"[ads.simulated]\nlatency_ms = \"slow\"\n", true, "ads.simulated.latency_ms"},
       {"[video_ads.simulated]\nfailing_units = [1]\n", true, "video_ads.simulated.failing_units"},
+      // Keys the scenes read are checked at the start too: these once built an empty world.
+      {"[developer]\nad_test_panel = \"yes\"\n", false, "developer.ad_test_panel"},
+      {"[app]\nversion = 1.2\n", false, "app.version"},
+      {"[ads.simulated]\nlatency_ms = 5\n", false, "ads.simulated.latency_ms"},
+      {"\n" + std::string("a") + std::string(100, '.') + " = 1\n", false, "dotted parts"},
   };
   const auto config = home / "broken.toml";
   const auto script = home / "run.script";
@@ -322,6 +327,7 @@ TEST_F(AppTest, BadConfigurationExitsOneNamingFileLineAndKey) {
     EXPECT_EQ(broken.status, 1) << broken.errors;
     EXPECT_NE(broken.errors.find("broken.toml:2"), std::string::npos) << broken.errors;
     EXPECT_NE(broken.errors.find(c.key), std::string::npos) << broken.errors;
+    EXPECT_EQ(broken.errors.find("Scene failed to build"), std::string::npos) << broken.errors;
   }
 }
 
