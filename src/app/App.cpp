@@ -30,6 +30,7 @@
 #include "platform/SystemDevice.h"
 #include "platform/WebCurlClient.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/levels/LevelCatalog.h"
 
 namespace shelter {
 namespace {
@@ -115,7 +116,6 @@ int RunScript(engine::World& world, const AppOptions& options, const ScriptRun& 
   return code;
 }
 
-constexpr int kHighestLevel = 10;
 // The play scene's pause button; its bound operations pause and show the pause panel.
 constexpr std::string_view kPauseButton = "Pause_Btn";
 
@@ -160,8 +160,10 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
   unsigned seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "Seed the random numbers");
   int level = 0;
-  auto* levelOption = cli.add_option("--level", level, "Start the play scene at level N (0 to 10)")
-                          ->check(CLI::Range(0, kHighestLevel));
+  auto* levelOption = cli.add_option("--level", level,
+                                     "Start the play scene at level N (" +
+                                         std::string(LevelCatalog::RangeText()) + ")")
+                          ->check(CLI::Range(0, LevelCatalog::kCount - 1));
   cli.add_option("--scene", options.scene, "Start in this scene (default: Splash)");
   cli.add_option("--screenshot", options.screenshot, "Windowed: write a PNG after the frames run");
   auto* scriptOption = cli.add_option(
