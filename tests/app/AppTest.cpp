@@ -24,6 +24,9 @@ extern char** environ;
 
 namespace {
 
+// The exit status of a run as another user who cannot reach the program or its assets.
+constexpr int kCannotReachProgram = 125;
+
 struct Outcome {
   int status = -1;
   std::string errors;  // standard error
@@ -57,6 +60,11 @@ Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::
       if (err < 0 || dup2(err, 2) < 0 || setgroups(0, nullptr) != 0 || setgid(*user) != 0 ||
           setuid(*user) != 0) {
         _exit(126);
+      }
+      // A checkout in a folder closed to that user (a home of mode 0700): nothing to test.
+      if (access(SHELTER_BINARY, X_OK) != 0 ||
+          access(SHELTER_SOURCE_DIR "/assets/config/shelter.toml", R_OK) != 0) {
+        _exit(kCannotReachProgram);
       }
       execve(SHELTER_BINARY, cargv.data(), cenv.data());
       _exit(127);
@@ -256,6 +264,11 @@ TEST_F(AppTest, AReadOnlyDataFolderRunsInMemoryOnTheSavedPrefsAndSaysSo) {
     const Outcome run = RunShelter({"--headless", "--script", script.string()}, home, user);
     chmod(folder.c_str(), 0700);
     if (run.status == 126) GTEST_SKIP() << "cannot run the game as uid " << kNobody;
+    if (run.status == kCannotReachProgram) {
+      GTEST_SKIP() << "uid " << kNobody << " cannot reach " << SHELTER_BINARY
+                   << " or the game's assets (a folder on the way is closed to other users); "
+                      "run the tests from a checkout others may read";
+    }
     EXPECT_EQ(run.status, 0) << run.errors;
 
     EXPECT_EQ(FilesIn(folder), before);
