@@ -106,11 +106,14 @@ inline constexpr std::array<LevelRow, LevelCatalog::kCount> kRows{{
     {10, kYard, &BuildLevel10, kRescueTask, LevelCompletion::VanHandOver},
 }};
 
-// Every row present, in its place, with a builder and an objective.
+// Every row present, in its place, with an objective. A row left out is value-initialised, so
+// its level and objective give it away; its builder is not compared here, as a function's
+// address is no constant expression in the sanitizer builds (a row without one fails every
+// play-scene test, which builds each level).
 constexpr bool RowsComplete() {
   for (int i = 0; i < LevelCatalog::kCount; ++i) {
     const LevelRow& row = kRows[static_cast<std::size_t>(i)];
-    if (row.level != i || row.build == nullptr || row.objective.empty()) return false;
+    if (row.level != i || row.objective.empty()) return false;
   }
   return true;
 }
