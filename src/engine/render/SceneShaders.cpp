@@ -152,15 +152,16 @@ float SunLight(vec3 n) {
   if (uShadowTaps >= 9) {
     for (int y = -1; y <= 1; ++y) {
       for (int x = -1; x <= 1; ++x) {
-        lit += texture(uShadow, vec3(q.xy + vec2(x, y) * uShadowTexel * 1.2, depth));
+        lit += texture(uShadow, vec3(q.xy + vec2(x, y) * uShadowTexel * 1.5, depth));
       }
     }
     lit /= 9.0;
   } else {
-    lit += texture(uShadow, vec3(q.xy + vec2(-0.7, -0.7) * uShadowTexel, depth));
-    lit += texture(uShadow, vec3(q.xy + vec2(0.7, -0.7) * uShadowTexel, depth));
-    lit += texture(uShadow, vec3(q.xy + vec2(-0.7, 0.7) * uShadowTexel, depth));
-    lit += texture(uShadow, vec3(q.xy + vec2(0.7, 0.7) * uShadowTexel, depth));
+    // A rotated grid: each filtered lookup compares 2 x 2 texels, together about 5 x 5.
+    lit += texture(uShadow, vec3(q.xy + vec2(-1.5, -0.5) * uShadowTexel, depth));
+    lit += texture(uShadow, vec3(q.xy + vec2(0.5, -1.5) * uShadowTexel, depth));
+    lit += texture(uShadow, vec3(q.xy + vec2(1.5, 0.5) * uShadowTexel, depth));
+    lit += texture(uShadow, vec3(q.xy + vec2(-0.5, 1.5) * uShadowTexel, depth));
     lit *= 0.25;
   }
   return mix(lit, 1.0, fade);
