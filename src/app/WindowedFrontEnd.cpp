@@ -29,6 +29,7 @@ engine::RenderSettings ToRenderSettings(const Settings& s) {
   r.uiScale = s.uiScale / 100.0f;
   r.showFps = s.showFps;
   r.pauseOnFocusLoss = s.pauseOnFocusLoss;
+  r.quality = static_cast<engine::GraphicsQuality>(s.graphicsQuality);
   return r;
 }
 
