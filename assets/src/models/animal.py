@@ -322,10 +322,10 @@ def coat_colour(co, normal, p, look, bones):
         for (px, py, pz, pr) in look.get("patch_at", []):
             if (Vector((px, py, pz)) * p.scale - co).length < pr * p.scale:
                 c = look.get("third", (0.12, 0.1, 0.09))
-    if "stripes" in marks and co.z > p.hip_h * 0.8:
+    if "stripes" in marks and co.z > p.hip_h * 0.8 and normal.z > -0.2:
         band = math.sin(co.y * 55.0 + co.z * 10.0)
-        if band > 0.45:
-            c = lerp(c, look.get("third", (0.3, 0.2, 0.1)), 0.85)
+        if band > 0.35:
+            c = look.get("third", (0.3, 0.2, 0.1))
     if "points" in marks:  # dark face, ears, paws and tail
         if co.y < head_y - p.head_r * 0.5 or co.z < p.hip_h * 0.35 or co.y > p.body_len * 0.5 + 0.05:
             c = look.get("third", (0.25, 0.18, 0.14))
@@ -334,43 +334,55 @@ def coat_colour(co, normal, p, look, bones):
     return c
 
 
+def flat_material(name, colour, roughness):
+    m = bpy.data.materials.new(name)
+    m.use_nodes = True
+    b = m.node_tree.nodes["Principled BSDF"]
+    b.inputs["Base Color"].default_value = (colour[0], colour[1], colour[2], 1)
+    b.inputs["Roughness"].default_value = roughness
+    m.diffuse_color = (colour[0], colour[1], colour[2], 1)  # what the authoring preview shows
+    return m
+
+
 def paint(body, p, look, arm):
+    """Each face takes the coat colour most of its corners have: one material per colour, so a
+    marking is a region of its own with no texture and no vertex colours."""
     mesh = body.data
-    attr = mesh.color_attributes.new("Col", "BYTE_COLOR", "POINT")
-    ear_groups = {body.vertex_groups[n].index for n in ("ear.L", "ear.R") if n in body.vertex_groups}
+    ear_groups = {body.vertex_groups[n].index for n in ("ear.L", "ear.R")}
     ear_colour = look.get("ear_colour", look["coat"])
-    for i, vert in enumerate(mesh.vertices):
+    eyes = mesh.materials.find("Eyes")
+    corner = []
+    for vert in mesh.vertices:
         c = coat_colour(vert.co, vert.normal, p, look, arm.data.bones)
         if any(g.group in ear_groups and g.weight > 0.5 for g in vert.groups):
-            c = ear_colour
-        attr.data[i].color = (c[0], c[1], c[2], 1.0)
+            c = tuple(ear_colour)
+        corner.append(tuple(round(x, 3) for x in c))
+    names = {tuple(round(x, 3) for x in look["coat"]): "Coat"}
+    slots = {}
+    for poly in mesh.polygons:
+        if poly.material_index == eyes:
+            continue
+        votes = {}
+        for v in poly.vertices:
+            votes[corner[v]] = votes.get(corner[v], 0) + 1
+        colour = max(votes.items(), key=lambda kv: (kv[1], kv[0] == tuple(look["coat"])))[0]
+        if colour not in slots:
+            name = names.get(colour, "Marking%d" % len(slots))
+            mesh.materials.append(flat_material(name, colour, 0.85))
+            slots[colour] = len(mesh.materials) - 1
+        poly.material_index = slots[colour]
+    # The placeholder slots the body and ears came with are left unused; drop them.
+    for name in ("Body", "Ear"):
+        i = mesh.materials.find(name)
+        if i >= 0:
+            mesh.materials.pop(index=i)
 
 
 def materials(p, look):
-    coat = bpy.data.materials.new("Coat")
-    coat.use_nodes = True
-    bsdf = coat.node_tree.nodes["Principled BSDF"]
-    bsdf.inputs["Base Color"].default_value = (1, 1, 1, 1)
-    bsdf.inputs["Roughness"].default_value = 0.85
-    # Vertex colours multiply the base colour (the exporter writes COLOR_0).
-    attr = coat.node_tree.nodes.new("ShaderNodeVertexColor")
-    attr.layer_name = "Col"
-    coat.node_tree.links.new(attr.outputs["Color"], bsdf.inputs["Base Color"])
-    dark = bpy.data.materials.new("Eyes")
-    dark.use_nodes = True
-    b = dark.node_tree.nodes["Principled BSDF"]
-    b.inputs["Base Color"].default_value = (0.03, 0.025, 0.025, 1)
-    b.inputs["Roughness"].default_value = 0.25
-    inner = bpy.data.materials.new("EarInner")
-    inner.use_nodes = True
-    b = inner.node_tree.nodes["Principled BSDF"]
-    ec = look.get("ear_colour", look["coat"])
-    b.inputs["Base Color"].default_value = (1, 1, 1, 1)
-    b.inputs["Roughness"].default_value = 0.9
-    attr = inner.node_tree.nodes.new("ShaderNodeVertexColor")
-    attr.layer_name = "Col"
-    inner.node_tree.links.new(attr.outputs["Color"], b.inputs["Base Color"])
-    return coat, dark, inner
+    body = flat_material("Body", look["coat"], 0.85)
+    dark = flat_material("Eyes", (0.03, 0.025, 0.025), 0.25)
+    ear = flat_material("Ear", look.get("ear_colour", look["coat"]), 0.9)
+    return body, dark, ear
 
 
 # ---------------------------------------------------------------- clips
@@ -572,8 +584,8 @@ def make_clips(arm, p, tail_kind):
         c.rot("chest", t, (ROLL, 20 * env * math.sin(t * 2 * math.pi * 6 - 1.2)))
         c.rot("hips", t, (ROLL, 14 * env * math.sin(t * 2 * math.pi * 6 - 1.8)))
         c.rot("tail.1", t, (YAW, 30 * env * math.sin(t * 2 * math.pi * 6 - 2.4)))
-        c.rot("ear.L", t, (ROLL, 30 * env * w))
-        c.rot("ear.R", t, (ROLL, 30 * env * w))
+        c.rot("ear.L", t, (ROLL, 12 * env * w))
+        c.rot("ear.R", t, (ROLL, 12 * env * w))
     clips.append(c)
 
     # Wag: standing happy, the tail high and quick, the hips swaying with it.
@@ -643,7 +655,7 @@ def build(species, look, out_name):
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "models", out_name)
     bpy.ops.export_scene.gltf(
         filepath=os.path.normpath(out), export_format="GLB", export_yup=True,
-        export_texcoords=False, export_normals=True, export_colors=True,
+        export_texcoords=False, export_normals=True, export_colors=False,
         export_materials="EXPORT", export_skins=True, export_all_influences=False,
         export_animations=True, export_nla_strips=True, export_force_sampling=False,
         export_def_bones=False, export_extras=True, export_apply=False)
@@ -658,7 +670,7 @@ def preview(out_dir, view="side"):
     scene.collection.objects.link(cam)
     scene.camera = cam
     scene.render.engine = "BLENDER_WORKBENCH"
-    scene.display.shading.color_type = "VERTEX"
+    scene.display.shading.color_type = "MATERIAL"
     scene.render.resolution_x = 320
     scene.render.resolution_y = 260
     cam.location = {"side": Vector((1.5, -0.7, 0.5)), "front": Vector((0.5, -1.5, 0.8)),
