@@ -1,5 +1,7 @@
 #include "engine/model/ModelLoader.h"
 
+#include <fstream>  // before tinygltf: its writer needs it even though no file is ever written
+
 // tinygltf is compiled here and only here. It reads no files of its own (the game's models are
 // single .glb files read below) and decodes images through the callback below, which checks an
 // image's size before stb_image allocates for it.
@@ -14,8 +16,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>  // tinygltf's writer needs it even when no file is ever written
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
