@@ -49,6 +49,7 @@ int WindowedFrontEnd::Run(engine::World& world, platform::PrefStore& prefs,
                           const AppOptions& options) {
   settings_ = Settings::Load(prefs);
   engine::WindowedRunner runner;
+  runner.assetsDir = App::AssetsDir();
   runner.settings = [this, &prefs] {
     // Settings panels write the prefs store; reading it back each frame applies them live.
     settings_ = Settings::Load(prefs);
@@ -73,6 +74,7 @@ int WindowedFrontEnd::RunScripted(engine::World& world, platform::PrefStore& pre
                                   const std::function<int(FramePresenter&)>& script) {
   settings_ = Settings::Load(prefs);
   engine::WindowedRunner runner;
+  runner.assetsDir = App::AssetsDir();
   runner.settings = [this, &prefs] {
     settings_ = Settings::Load(prefs);
     return ToRenderSettings(settings_);

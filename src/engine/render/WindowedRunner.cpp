@@ -168,13 +168,15 @@ bool WindowedRunner::Open(World& world, const std::string& title, Session& s, Au
     platform::Log::Error("render: no window: " + error);
     return false;
   }
-  if (!s.scene.Init(error) || !s.painter.Init(error)) {
+  if (!s.scene.Init(error, assetsDir.empty() ? std::string() : assetsDir + "/textures") ||
+      !s.painter.Init(error)) {
     std::fprintf(stderr, "shelter: the renderer could not start: %s.\n", error.c_str());
     platform::Log::Error("render: " + error);
     return false;
   }
   s.window.SetVsync(s.applied.vsync);
   s.window.SetFullscreen(s.applied.fullscreen);
+  ApplyQuality(s);
 
   world.GetOrAddSystem<AudioMixer>().SetVolumeSettings(
       s.applied.masterVolume, s.applied.musicVolume, s.applied.effectsVolume);
@@ -201,9 +203,18 @@ void WindowedRunner::ApplySettings(Session& s) {
   if (wanted == s.applied) return;
   if (wanted.vsync != s.applied.vsync) s.window.SetVsync(wanted.vsync);
   if (wanted.fullscreen != s.applied.fullscreen) s.window.SetFullscreen(wanted.fullscreen);
+  const bool qualityChanged = wanted.quality != s.applied.quality;
   s.world.GetOrAddSystem<AudioMixer>().SetVolumeSettings(wanted.masterVolume, wanted.musicVolume,
                                                          wanted.effectsVolume);
   s.applied = wanted;
+  if (qualityChanged) ApplyQuality(s);
+}
+
+void WindowedRunner::ApplyQuality(Session& s) {
+  const QualityProfile profile = QualityProfile::Of(s.applied.quality);
+  s.scene.SetQuality(profile);
+  s.builder.drawDistance = profile.drawDistance;
+  s.builder.particleScale = profile.particleScale;
 }
 
 void WindowedRunner::Draw(World& world, Session& s, double realDeltaTime) {
