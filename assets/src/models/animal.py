@@ -34,11 +34,11 @@ class Plan:
         self.cat = cat
         self.hip_h = (0.20 if cat else 0.30) * s * look.get("legs", 1.0)
         self.body_len = (0.36 if cat else 0.50) * s * look.get("length", 1.0)
-        self.body_r = (0.095 if cat else 0.15) * s * look.get("girth", 1.0)
+        self.body_r = (0.1 if cat else 0.16) * s * look.get("girth", 1.0)
         self.spread = (0.055 if cat else 0.085) * s * look.get("girth", 1.0)
-        self.leg_r = (0.034 if cat else 0.052) * s
-        self.head_r = (0.105 if cat else 0.145) * s * look.get("head", 1.0)
-        self.snout = (0.015 if cat else 0.06) * s * look.get("snout", 1.0)
+        self.leg_r = (0.036 if cat else 0.058) * s
+        self.head_r = (0.12 if cat else 0.165) * s * look.get("head", 1.0)
+        self.snout = (0.015 if cat else 0.07) * s * look.get("snout", 1.0)
         self.tail_len = (0.34 if cat else 0.26) * s * look.get("tail_length", 1.0)
         self.scale = s
 
@@ -261,7 +261,7 @@ def ears(arm, p, look):
                      (r * 0.36, r * 0.12, r * 0.36), "ear." + side, rotation=(0, sx * -0.4, 0))
         else:  # pointy: a tall narrow triangle of a blob
             o = blob("Ear" + side, base + Vector((sx * r * 0.08, 0, r * 0.45)),
-                     (r * 0.3, r * 0.1, r * 0.6), "ear." + side, segments=8, rings=5,
+                     (r * 0.36, r * 0.12, r * 0.5), "ear." + side, segments=8, rings=5,
                      rotation=(0, sx * -0.3, 0))
             # Narrow the top into a point.
             top = max(v.co.z for v in o.data.vertices)
@@ -275,16 +275,29 @@ def ears(arm, p, look):
     return out, head
 
 
-def face(arm, p):
+def surface(body, origin, direction):
+    """Where a ray from inside the body leaves its skin (the rest pose)."""
+    direction = direction.normalized()
+    hit, location, normal, _ = body.ray_cast(origin + direction * 0.5, -direction)
+    return location if hit else origin + direction * 0.1
+
+
+def face(arm, p, body):
+    """Eyes and nose set into the skin of the face, found by rays from inside the head."""
     head = arm.data.bones["head"]
     r = p.head_r
     hd = head.head_local + Vector((0, -r * 0.25, r * 0.05))
     parts = []
+    er = r * (0.15 if p.cat else 0.13)
     for sx in (1, -1):
-        parts.append(blob("Eye", hd + Vector((sx * r * 0.38, -r * 0.7, r * 0.2)),
-                          (r * 0.12, r * 0.09, r * 0.14), "head", 8, 5))
-    nose = hd + Vector((0, -r * 0.75 - p.snout - r * 0.36, -r * 0.22))
-    parts.append(blob("Nose", nose + Vector((0, r * 0.04, 0)), (r * 0.14, r * 0.09, r * 0.1), "head", 8, 5))
+        d = Vector((sx * 0.42, -0.85, 0.3 if p.cat else 0.32)).normalized()
+        at = surface(body, hd, d) - d * er * 0.45
+        parts.append(blob("Eye", at, (er, er * 0.8, er * 1.1), "head", 10, 6))
+    d = Vector((0, -1, -0.1 if p.cat else -0.05)).normalized()
+    tip = surface(body, hd + Vector((0, 0, -r * 0.25 if not p.cat else -r * 0.1)), d)
+    nr = r * (0.1 if p.cat else 0.16)
+    parts.append(blob("Nose", tip - d * nr * 0.4 + Vector((0, 0, nr * 0.2)),
+                      (nr, nr * 0.75, nr * 0.7), "head", 10, 6))
     return parts
 
 
@@ -624,7 +637,7 @@ def build(species, look, out_name):
     body.data.materials.append(coat)
 
     ear_parts, _ = ears(arm, p, look)
-    face_parts = face(arm, p)
+    face_parts = face(arm, p, body)
     for o in ear_parts:
         o.data.materials.append(inner)
     for o in face_parts:

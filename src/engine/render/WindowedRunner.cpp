@@ -19,6 +19,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/InputPump.h"
 #include "engine/render/ModelSubmitter.h"
+#include "engine/render/SceneModels.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlAudioOutput.h"
@@ -176,8 +177,11 @@ bool WindowedRunner::Open(World& world, const std::string& title, Session& s, Au
     platform::Log::Error("render: " + error);
     return false;
   }
-  // Only a drawn world reads model files: a headless run never gets here.
-  if (!assetsDir.empty()) s.models = ModelSubmitter::Install(world, assetsDir + "/models");
+  // Only a drawn world reads model files: a headless run never gets here. A world that set
+  // its own submit hook (a test's hand-made mesh) keeps it.
+  if (!assetsDir.empty() && !world.GetOrAddSystem<SceneModels>().submit) {
+    s.models = ModelSubmitter::Install(world, assetsDir + "/models");
+  }
   s.window.SetVsync(s.applied.vsync);
   s.window.SetFullscreen(s.applied.fullscreen);
   ApplyQuality(s);
