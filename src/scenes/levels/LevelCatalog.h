@@ -106,10 +106,9 @@ inline constexpr std::array<LevelRow, LevelCatalog::kCount> kRows{{
     {10, kYard, &BuildLevel10, kRescueTask, LevelCompletion::VanHandOver},
 }};
 
-// Every row present, in its place, with an objective. A row left out is value-initialised, so
-// its level and objective give it away; its builder is not compared here, as a function's
-// address is no constant expression in the sanitizer builds (a row without one fails every
-// play-scene test, which builds each level).
+// Every row present, in its place, with an objective. (A left-out row reads as level -1 with no
+// builder; the builder is not compared with null here, as the sanitizer build cannot do that at
+// compile time.)
 constexpr bool RowsComplete() {
   for (int i = 0; i < LevelCatalog::kCount; ++i) {
     const LevelRow& row = kRows[static_cast<std::size_t>(i)];
@@ -118,8 +117,8 @@ constexpr bool RowsComplete() {
   return true;
 }
 static_assert(RowsComplete(),
-              "LevelCatalog: a level has no row, or a row is out of place, has no builder or no "
-              "objective (one row per level 0 to ProgressKeys::kLastLevel, in order)");
+              "LevelCatalog: a level has no row, or a row is out of place or has no objective "
+              "(one row per level 0 to ProgressKeys::kLastLevel, in order)");
 
 }  // namespace level_rows
 
