@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
 .PHONY: play demo gallery test deps release asan debug test-release test-asan test-tsan monkey-soak bench \
-	fuzz format clean
+	fuzz format clean assets assets-sounds
 
 # "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
 # that asks for --headless itself goes ahead as asked.
@@ -29,6 +29,13 @@ gallery: deps release
 	scripts/make-gallery
 
 test: deps test-release test-asan test-tsan
+
+# The made assets, committed; each kind's target installs its own authoring tools.
+assets: assets-sounds
+
+# assets/sounds and assets/music: synthesis, Debian's free recordings, FluidSynth for the tunes.
+assets-sounds:
+	assets/src/sounds/make-sounds
 
 deps:
 	scripts/install-deps

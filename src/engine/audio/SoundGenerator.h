@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -47,6 +48,9 @@ class SoundGenerator {
   static std::shared_ptr<AudioClip> TuneMorning(std::stop_token stop = {});
   static std::shared_ptr<AudioClip> TunePlaytime(std::stop_token stop = {});
   static std::shared_ptr<AudioClip> TuneEvening(std::stop_token stop = {});
+
+  // A short soft tone under any name: what a sound with no recipe plays when its file is missing.
+  static std::shared_ptr<AudioClip> Tone(const std::string& name);
 
   static std::vector<std::shared_ptr<AudioClip>> All();
   // Makes them all and registers each in Resources under its name.
