@@ -42,6 +42,7 @@
 #include "scenes/gameplay/ShelterProps.h"
 #include "scenes/gameplay/VanRescue.h"
 #include "scenes/gameplay/ZoneEvent.h"
+#include "scenes/sound/PlaySceneSounds.h"
 #include "shell/BoundKeyPrompt.h"
 
 namespace shelter {
@@ -442,6 +443,7 @@ void GameplayScene::Build(Scene&) {
   Level8Rescue::Build(w, hospital);
   CatCageLevel::BuildRescue(w, drive);
   BathLevel::Build(w);
+  PlaySceneSounds::Wire();
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
 }

@@ -30,9 +30,13 @@ constexpr IntField kIntFields[] = {
     {"uiScale", &Settings::uiScale},
 };
 constexpr BoolField kBoolFields[] = {
-    {"invertX", &Settings::invertX},       {"invertY", &Settings::invertY},
-    {"fullscreen", &Settings::fullscreen}, {"vsync", &Settings::vsync},
-    {"showFps", &Settings::showFps},       {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
+    {"invertX", &Settings::invertX},
+    {"invertY", &Settings::invertY},
+    {"fullscreen", &Settings::fullscreen},
+    {"vsync", &Settings::vsync},
+    {"showFps", &Settings::showFps},
+    {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
+    {"soundCaptions", &Settings::soundCaptions},
 };
 
 std::string BindingKey(InputAction action) {

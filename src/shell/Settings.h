@@ -50,6 +50,7 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
+  bool soundCaptions = false;  // words for the sounds, at the edge they come from
   KeyBindings keys;
 
   // Every value into its range (a frame cap below the minimum but above 0 becomes the minimum).
