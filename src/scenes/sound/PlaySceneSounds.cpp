@@ -17,6 +17,7 @@
 #include "engine/vehicle/CarController.h"
 #include "flow/Complete.h"
 #include "flow/GameManager.h"
+#include "interaction/RovaCore.h"
 #include "interaction/RovaInteractablePickupScript.h"
 #include "interaction/RovaSlidingDoor.h"
 #include "office/ComputersManager.h"
@@ -118,9 +119,12 @@ SoundCue& Cue(GameObject& at, const char* name, SoundCue::When when, Clips clips
 Clips One(std::string_view name) { return {SceneSounds::Clip(name)}; }
 
 void WireFootsteps() {
-  GameObject* player = Named("RovaPlayerController");
-  if (player == nullptr) return;
-  Footsteps& steps = player->AddComponent<Footsteps>();
+  // The kit makes the player's body from its template when the scene starts: the steps join
+  // the body as it is made.
+  RovaCore* core = nullptr;
+  for (RovaCore* found : All<RovaCore>()) core = found;
+  if (core == nullptr || !core->playerPrefab) return;
+  std::vector<Footsteps::Zone> zones;
   const auto zone = [&](const char* name, Surface surface, bool fromCollider) {
     for (const auto& object : World::current().objects()) {
       if (object->name != name) continue;
@@ -128,14 +132,20 @@ void WireFootsteps() {
       if (fromCollider) {
         if (auto* box = object->GetComponent<BoxCollider>()) size = box->size;
       }
-      steps.zones.push_back({object->transform().position(), size, surface});
+      zones.push_back({object->transform().position(), size, surface});
     }
   };
-  steps.defaultSurface = Surface::Gravel;  // the yard
   zone("Road", Surface::Road, true);
   zone("Verge", Surface::Grass, true);
   zone("FloorPaint", Surface::Floor, false);  // inside each building
   zone("CargoFloor", Surface::Wood, false);   // the van's boards
+  core->playerPrefab.build = [build = core->playerPrefab.build, zones]() -> GameObject& {
+    GameObject& body = build();
+    Footsteps& steps = body.AddComponent<Footsteps>();
+    steps.zones = zones;
+    steps.defaultSurface = Surface::Gravel;  // the yard
+    return body;
+  };
 }
 
 void WireAnimals() {
@@ -155,16 +165,15 @@ void WireAnimals() {
       pickup->putBackSounds = One(SceneSounds::kCageDoorClose);
       pickup->pickupAudio = voice;
       const std::string lifted = dog ? "a dog whines" : "a cat meows";
-      pickup->pickUpEvent.AddListener([bodyRef, lifted] {
-        if (bodyRef) SoundCaptions::Show(lifted, bodyRef->transform().position(), true, 2.5);
+      pickup->pickUpEvent.AddListener([voiceRef, lifted] {
+        if (voiceRef) SoundCaptions::Show(lifted, *voiceRef, 2.5);
       });
       pickup->putBackEvent.AddListener([voiceRef, bodyRef, greet, greetCaption] {
         if (!voiceRef || !bodyRef || greet.empty() || !voiceRef->isActiveAndEnabled()) return;
         voiceRef->PlayOneShot(
             greet[static_cast<std::size_t>(Random::Range(0, static_cast<int>(greet.size())))],
             0.9f);
-        SoundCaptions::Show("the cage door shuts; " + greetCaption, bodyRef->transform().position(),
-                            true, 2.5);
+        SoundCaptions::Show("the cage door shuts; " + greetCaption, *voiceRef, 2.5);
       });
     }
     if (auto* animator = body.GetComponent<Animator>()) {
@@ -191,17 +200,14 @@ void WireWashing() {
     Ref<WashDogHandler> w(*wash);
     SoundCue& water = Cue(at, "Water", SoundCue::When::WhileTrue, One(SceneSounds::kWaterRunning),
                           "water running", 0.9f);
-    water.condition = [w] {
-      return w && (Shown(w->PlayerHandNozzle) || Shown(w->PlayerhandNozzle2));
-    };
+    // The tools in use (the spray, the lather, the dryer) show while their step runs.
+    water.condition = [w] { return w && Shown(w->Nozzle); };
     SoundCue& foam =
         Cue(at, "Foam", SoundCue::When::WhileTrue, One(SceneSounds::kFoam), "foam lathering", 0.8f);
-    foam.condition = [w] {
-      return w && (Shown(w->playerhandShampoo) || Shown(w->playerHandSponge));
-    };
+    foam.condition = [w] { return w && (Shown(w->Shampo) || Shown(w->Sponge)); };
     SoundCue& dryer = Cue(at, "Dryer", SoundCue::When::WhileTrue, One(SoundGenerator::kHairDryer),
                           "the dryer blows", 0.8f);
-    dryer.condition = [w] { return w && Shown(w->PlayerHandDrayer); };
+    dryer.condition = [w] { return w && Shown(w->Drayer); };
   }
 }
 
@@ -360,18 +366,18 @@ void BuildCaptions() {
     TextAnchor anchor;
   };
   const EdgePlace places[] = {
-      {"Left", UiPlace::At({0.0f, 0.5f}, {24.0f, 0.0f}, {620.0f, 130.0f}), TextAnchor::MiddleLeft},
-      {"Right", UiPlace::At({1.0f, 0.5f}, {-24.0f, 0.0f}, {620.0f, 130.0f}),
+      {"Left", UiPlace::At({0.0f, 0.5f}, {24.0f, 0.0f}, {560.0f, 110.0f}), TextAnchor::MiddleLeft},
+      {"Right", UiPlace::At({1.0f, 0.5f}, {-24.0f, 0.0f}, {560.0f, 110.0f}),
        TextAnchor::MiddleRight},
-      {"Top", UiPlace::At({0.5f, 1.0f}, {0.0f, -170.0f}, {900.0f, 130.0f}),
+      {"Top", UiPlace::At({0.5f, 1.0f}, {0.0f, -215.0f}, {640.0f, 110.0f}),
        TextAnchor::MiddleCenter},
-      {"Bottom", UiPlace::At({0.5f, 0.0f}, {0.0f, 190.0f}, {900.0f, 130.0f}),
+      {"Bottom", UiPlace::At({0.5f, 0.0f}, {0.0f, 200.0f}, {640.0f, 110.0f}),
        TextAnchor::MiddleCenter},
   };
   for (std::size_t e = 0; e < 4; ++e) {
     Image& back = UiBuilder::Picture(canvas.transform(), places[e].name, places[e].place,
                                      UiStyle::kDim, "", false);
-    Text& label = UiBuilder::Label(back.transform(), "Caption", "", UiPlace::Fill(16.0f),
+    Text& label = UiBuilder::Label(back.transform(), "Caption", "", UiPlace::Fill(12.0f),
                                    UiStyle::kSmallFont, places[e].anchor, UiStyle::kTextLight);
     captions.labels[e] = label;
     captions.panels[e] = back.gameObject();

@@ -33,6 +33,19 @@ void SoundCaptions::Show(const std::string& caption, const Vector3& position, bo
   instance->Add(caption, edge, placed && edge == Edge::Bottom, seconds);
 }
 
+void SoundCaptions::Show(const std::string& caption, const AudioSource& source, double seconds) {
+  if (caption.empty() || !instance || !Enabled() || source.mute) return;
+  const Vector3 at = source.transform().position();
+  const bool spatial = source.spatialBlend > 0.0f;
+  if (spatial) {
+    const engine::SpatialGains::Heard heard =
+        engine::SpatialGains::For(engine::SpatialGains::FromCamera(), at, source.spatialBlend,
+                                  source.minDistance, source.maxDistance);
+    if (heard.spatial && std::max(heard.left, heard.right) * source.volume < kAudible) return;
+  }
+  Show(caption, at, spatial, seconds);
+}
+
 void SoundCaptions::Add(const std::string& caption, Edge edge, bool behind, double seconds) {
   const double until = Time::unscaledTime + seconds;
   for (Caption& c : captions_) {

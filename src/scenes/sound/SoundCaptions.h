@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 
 namespace shelter {
@@ -35,6 +36,10 @@ class SoundCaptions : public Component {
   // time from now. Nothing without an instance, with the setting off, or for an empty caption.
   static void Show(const std::string& caption, const Vector3& position, bool spatial,
                    double seconds);
+  // The same for a sound of `source`, when the player can hear it: a source placed in space
+  // that its distance makes quieter than kAudible is not captioned.
+  static void Show(const std::string& caption, const AudioSource& source, double seconds);
+  static constexpr float kAudible = 0.15f;
   // The edge a sound at `position` is captioned at, seen from the active camera.
   static Edge EdgeOf(const Vector3& position, bool spatial);
   static bool Enabled();

@@ -17,7 +17,7 @@ std::shared_ptr<AudioClip> SoundCue::Pick() const {
 void SoundCue::PlayOnce() {
   if (auto clip = Pick()) source->PlayOneShot(clip, volume);
   ++played_;
-  SoundCaptions::Show(caption, transform().position(), source->spatialBlend > 0.0f, 2.5);
+  SoundCaptions::Show(caption, *source, 2.5);
 }
 
 void SoundCue::LateUpdate() {
