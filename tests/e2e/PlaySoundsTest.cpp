@@ -179,3 +179,27 @@ TEST_F(PlaySoundsTest, CaptionsStayOffUntilThePlayerTurnsThemOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every cue of the scene's table finds its object: a renamed object would silently lose its
+// sound otherwise.
+TEST_F(PlaySoundsTest, EveryCueOfTheTableIsInTheScene) {
+  const char* const cues[] = {
+      "Sound_Water",        "Sound_Foam",         "Sound_Dryer",    "Sound_Bandage",
+      "Sound_FoodFilling",  "Sound_WaterFilling", "Sound_Engine",   "Sound_Siren",
+      "Sound_Arrives",      "Sound_Traffic",      "Sound_Rotors",   "Sound_Mail",
+      "Sound_Notification", "Sound_Coins",        "Sound_Diamonds", "Sound_Fanfare",
+      "Sound_Eat",          "Sound_Pant",         "Sound_Purr",
+  };
+  for (const char* cue : cues) {
+    int found = 0;
+    for (const auto& object : scenes.world.objects()) {
+      if (object->name == cue && object->GetComponent<shelter::SoundCue>() != nullptr) ++found;
+    }
+    EXPECT_GE(found, 1) << cue;
+  }
+  EXPECT_NE(Player().GetComponent<shelter::Footsteps>(), nullptr);
+}
+
+}  // namespace
