@@ -12,6 +12,7 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/FirstPersonController.h"
 #include "interaction/RovaInteractablePickupScript.h"
+#include "interaction/RovaInteractionManagerScript.h"
 #include "scenes/sound/Footsteps.h"
 #include "scenes/sound/SoundCaptions.h"
 #include "scenes/sound/SoundCue.h"
@@ -200,6 +201,53 @@ TEST_F(PlaySoundsTest, EveryCueOfTheTableIsInTheScene) {
     EXPECT_GE(found, 1) << cue;
   }
   EXPECT_NE(Player().GetComponent<shelter::Footsteps>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A dog's voice when it is lifted and set down, by where it is set down.
+TEST_F(PlaySoundsTest, ADogWhinesWhenLiftedAndBarksWhenCaged) {
+  engine::GameObject& dog = scenes.At("Levels/Level4/MuddyDog");
+  auto& pickup = *dog.GetComponent<shelter::RovaInteractablePickupScript>();
+  auto manager = shelter::RovaInteractionManagerScript::Instance();
+  ASSERT_TRUE(manager);
+  struct Case {
+    const char* what;
+    bool putBack;
+    const char* place;  // the place looked at when setting down
+    std::vector<std::string> clips;
+  };
+  const Case cases[] = {
+      {"lifted", false, nullptr, {"DogWhine"}},
+      {"set down in a cage", true, "PutDogPos_Cage1", {"CageDoorClose", "DogBark"}},
+      {"lifted again", false, nullptr, {"DogWhine"}},
+      {"set down elsewhere", true, "PutBackTub", {"PutBack"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::GameObject* place = nullptr;
+    if (c.place != nullptr) {
+      for (const auto& object : scenes.world.objects()) {
+        if (object->name.find(c.place) != std::string::npos) place = object.get();
+      }
+      if (place == nullptr) place = &scenes.world.CreateGameObject(c.place);  // a plain place
+    }
+    manager->currentPutbackObject = place != nullptr ? engine::Ref<engine::GameObject>(*place)
+                                                     : engine::Ref<engine::GameObject>();
+    const std::size_t before = scenes.audio->plays().size();
+    pickup.pickupOrPutBack(c.putBack);
+    scenes.Step(2);
+    std::vector<std::string> heard;
+    for (const engine::PlayReport& play : PlaysSince(before)) {
+      if (play.source != dog.name) continue;
+      std::string clip = play.clip;
+      if (clip.starts_with("DogBark")) clip = "DogBark";  // either bark
+      heard.push_back(clip);
+    }
+    EXPECT_EQ(heard, c.clips);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// SoundGenerator: makes every sound of the game at start-up - the button click, the car horn,
-// the sliding door, picking up and putting back, the splash of water, the hair dryer and three
-// background tunes of eight bars.
+// SoundGenerator: the generated stand-ins of the game's sound files - the button click, the car
+// horn, the sliding door, picking up and putting back, the splash of water, the hair dryer, three
+// background tunes of eight bars, and a short tone for any other name - played when a file is
+// missing or damaged.
 //
 // Owns: the recipes (oscillators, noise, envelopes and filters) and the names the scenes load
 // the clips by (Resources::Load<AudioClip>(SoundGenerator::kCarHorn)).

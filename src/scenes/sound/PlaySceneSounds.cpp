@@ -19,6 +19,7 @@
 #include "flow/GameManager.h"
 #include "interaction/RovaCore.h"
 #include "interaction/RovaInteractablePickupScript.h"
+#include "interaction/RovaInteractionManagerScript.h"
 #include "interaction/RovaSlidingDoor.h"
 #include "office/ComputersManager.h"
 #include "office/EmailsHandler.h"
@@ -148,6 +149,16 @@ void WireFootsteps() {
   };
 }
 
+// An animal standing on one of the cage rows' places.
+bool InACage(const Vector3& at) {
+  for (const auto& object : World::current().objects()) {
+    if (object->name.find("Pos_Cage") == std::string::npos) continue;
+    const Vector3 d = object->transform().position() - at;
+    if (d.x * d.x + d.z * d.z < 0.8f * 0.8f) return true;
+  }
+  return false;
+}
+
 void WireAnimals() {
   for (Animal_Physics* animal : All<Animal_Physics>()) {
     GameObject& body = animal->gameObject();
@@ -160,20 +171,35 @@ void WireAnimals() {
                             : SceneSounds::Variants(SceneSounds::kCatMeow, 2);
     const std::string greetCaption = dog ? "a dog barks" : "a cat meows";
     if (auto* pickup = body.GetComponent<RovaInteractablePickupScript>()) {
-      // Lifted: a whine or a meow; set down in its place: the cage door shuts and it answers.
+      // Lifted: a whine or a meow (and a cage door opening, when taken out of a cage); set down
+      // in a cage: its door shuts and the animal answers; set down elsewhere: the kit's put-down.
       pickup->pickupSounds = dog ? One(SceneSounds::kDogWhine) : greet;
-      pickup->putBackSounds = One(SceneSounds::kCageDoorClose);
+      pickup->putBackSounds.clear();  // which one depends on the place: the listener below
       pickup->pickupAudio = voice;
       const std::string lifted = dog ? "a dog whines" : "a cat meows";
-      pickup->pickUpEvent.AddListener([voiceRef, lifted] {
-        if (voiceRef) SoundCaptions::Show(lifted, *voiceRef, 2.5);
+      const auto cageOpen = SceneSounds::Clip(SceneSounds::kCageDoorOpen);
+      const auto cageShut = SceneSounds::Clip(SceneSounds::kCageDoorClose);
+      const auto putDown = SceneSounds::Clip(SoundGenerator::kPutBack);
+      pickup->pickUpEvent.AddListener([voiceRef, bodyRef, lifted, cageOpen] {
+        if (!voiceRef || !bodyRef || !voiceRef->isActiveAndEnabled()) return;
+        if (InACage(bodyRef->transform().position())) {
+          voiceRef->PlayOneShot(cageOpen, 0.8f);
+          SoundCaptions::Show("a cage door opens", *voiceRef, 2.5);
+        }
+        SoundCaptions::Show(lifted, *voiceRef, 2.5);
       });
-      pickup->putBackEvent.AddListener([voiceRef, bodyRef, greet, greetCaption] {
-        if (!voiceRef || !bodyRef || greet.empty() || !voiceRef->isActiveAndEnabled()) return;
+      pickup->putBackEvent.AddListener([voiceRef, greet, greetCaption, cageShut, putDown] {
+        if (!voiceRef || greet.empty() || !voiceRef->isActiveAndEnabled()) return;
+        auto manager = RovaInteractionManagerScript::Instance();
+        const bool cage = manager && manager->currentPutbackObject &&
+                          manager->currentPutbackObject->name.find("Cage") != std::string::npos;
+        voiceRef->PlayOneShot(cage ? cageShut : putDown, 0.8f);
+        if (!cage) return;
         voiceRef->PlayOneShot(
             greet[static_cast<std::size_t>(Random::Range(0, static_cast<int>(greet.size())))],
             0.9f);
-        SoundCaptions::Show("the cage door shuts; " + greetCaption, *voiceRef, 2.5);
+        SoundCaptions::Show("a cage door shuts", *voiceRef, 2.5);
+        SoundCaptions::Show(greetCaption, *voiceRef, 2.5);
       });
     }
     if (auto* animator = body.GetComponent<Animator>()) {
