@@ -11,6 +11,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/FirstPersonController.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/vehicle/CarController.h"
 #include "interaction/RovaInteractablePickupScript.h"
 #include "interaction/RovaInteractionManagerScript.h"
 #include "scenes/sound/Footsteps.h"
@@ -248,6 +250,51 @@ TEST_F(PlaySoundsTest, ADogWhinesWhenLiftedAndBarksWhenCaged) {
     }
     EXPECT_EQ(heard, c.clips);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The ambulance's engine note rises with its speed, and its siren sounds while it drives out.
+TEST_F(PlaySoundsTest, TheAmbulancesEngineFollowsItsSpeedAndItsSirenItsRun) {
+  engine::GameObject& ambulance = Named("Ambulance");
+  auto* car = ambulance.GetComponent<engine::CarController>();
+  ASSERT_NE(car, nullptr);
+  const auto cue = [&](const char* name) -> shelter::SoundCue& {
+    for (const auto& object : scenes.world.objects()) {
+      if (object->name == name && object->transform().IsChildOf(ambulance.transform())) {
+        return *object->GetComponent<shelter::SoundCue>();
+      }
+    }
+    throw std::runtime_error(std::string("no cue ") + name);
+  };
+  shelter::SoundCue& engineCue = cue("Sound_Engine");
+  shelter::SoundCue& siren = cue("Sound_Siren");
+  EXPECT_FALSE(engineCue.sounding()) << "parked";
+  car->SetEnabled(true);
+  ambulance.GetComponent<engine::Rigidbody>()->isKinematic = true;
+  const engine::Vector3 from = ambulance.transform().position();
+  struct Case {
+    float speed;
+    bool siren;
+  };
+  float at = 0.0f;
+  for (const Case c : {Case{0.0f, false}, Case{6.0f, true}, Case{12.0f, true}, Case{0.0f, false}}) {
+    SCOPED_TRACE(c.speed);
+    for (int f = 0; f < 30; ++f) {
+      at += c.speed / 60.0f;
+      ambulance.transform().SetPosition(from + engine::Vector3(0.0f, 0.0f, -at));
+      scenes.Step();
+    }
+    EXPECT_TRUE(engineCue.sounding());
+    EXPECT_NEAR(engineCue.source->pitch, 0.8f + c.speed / 15.0f, 0.05f);
+    EXPECT_EQ(siren.sounding(), c.siren);
+  }
+  car->SetEnabled(false);
+  scenes.Step(2);
+  EXPECT_FALSE(engineCue.sounding()) << "parked again";
+  EXPECT_FALSE(siren.sounding());
 }
 
 }  // namespace
