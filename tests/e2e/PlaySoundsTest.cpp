@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "animals/Animal_Physics.h"
 #include "e2e/SceneWorld.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/physics/CharacterMover.h"
@@ -203,6 +204,18 @@ TEST_F(PlaySoundsTest, EveryCueOfTheTableIsInTheScene) {
     EXPECT_GE(found, 1) << cue;
   }
   EXPECT_NE(Player().GetComponent<shelter::Footsteps>(), nullptr);
+  // Whatever is carried by hand sounds as it is picked up and put down.
+  int carried = 0;
+  for (const auto& object : scenes.world.objects()) {
+    auto* pickup = object->GetComponent<shelter::RovaInteractablePickupScript>();
+    if (pickup == nullptr || object->GetComponent<shelter::Animal_Physics>() != nullptr) continue;
+    ++carried;
+    ASSERT_FALSE(pickup->pickupSounds.empty()) << object->name;
+    ASSERT_FALSE(pickup->putBackSounds.empty()) << object->name;
+    EXPECT_EQ(pickup->pickupSounds.front()->name(), "PickUp") << object->name;
+    EXPECT_EQ(pickup->putBackSounds.front()->name(), "PutBack") << object->name;
+  }
+  EXPECT_GT(carried, 0);
 }
 
 }  // namespace

@@ -220,6 +220,16 @@ void WireAnimals() {
   }
 }
 
+// Things carried by hand (boxes, bowls, the kit's items): the kit's pick-up and put-down sounds,
+// from the player's hands (2D), where the scene gave them none.
+void WirePickups() {
+  for (RovaInteractablePickupScript* pickup : All<RovaInteractablePickupScript>()) {
+    if (pickup->gameObject().GetComponent<Animal_Physics>() != nullptr) continue;
+    if (pickup->pickupSounds.empty()) pickup->pickupSounds = One(SoundGenerator::kPickUp);
+    if (pickup->putBackSounds.empty()) pickup->putBackSounds = One(SoundGenerator::kPutBack);
+  }
+}
+
 void WireWashing() {
   for (WashDogHandler* wash : All<WashDogHandler>()) {
     GameObject& at = wash->gameObject();
@@ -416,6 +426,7 @@ void BuildCaptions() {
 void PlaySceneSounds::Wire() {
   WireFootsteps();
   WireAnimals();
+  WirePickups();
   WireWashing();
   WireCare();
   WireVehicles();
