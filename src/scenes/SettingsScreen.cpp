@@ -63,6 +63,7 @@ void BuildSound(SettingsMenu& menu, Transform& page) {
   NumberRow(menu, page, "MasterVolume", "Volume", 0, &Settings::masterVolume, 0, 100, "%");
   NumberRow(menu, page, "MusicVolume", "Music", 1, &Settings::musicVolume, 0, 100, "%");
   NumberRow(menu, page, "EffectsVolume", "Sound effects", 2, &Settings::effectsVolume, 0, 100, "%");
+  SwitchRow(menu, page, "SoundCaptions", "Sound captions", 3, &Settings::soundCaptions);
 }
 
 void BuildControls(SettingsMenu& menu, Transform& page) {

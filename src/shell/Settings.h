@@ -52,7 +52,8 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
-  int graphicsQuality = 1;  // Medium
+  int graphicsQuality = 1;     // Medium
+  bool soundCaptions = false;  // words for the sounds, at the edge they come from
   KeyBindings keys;
 
   // Every value into its range (a frame cap below the minimum but above 0 becomes the minimum).
