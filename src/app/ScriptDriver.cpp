@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/ScriptFile.h"
 #include "app/ScriptWords.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -88,6 +89,11 @@ int ScriptDriver::Run(std::istream& script, const std::string& directory) {
   const std::string where = fileName_.empty() ? "line " : fileName_ + " line ";
   while (std::getline(script, line)) {
     ++lineNumber_;
+    if (line.size() > kMaxLineBytes) {
+      out_ << where << lineNumber_ << ": malformed: a line longer than " << kMaxLineBytes
+           << " bytes\n";
+      return kMalformed;
+    }
     if (!Tokenize(line, words)) {
       out_ << where << lineNumber_ << ": malformed: a quoted text is not closed\n";
       return kMalformed;
@@ -122,6 +128,9 @@ ScriptDriver::Failure ScriptDriver::Include(const std::string& file) {
                          " (does a script include itself?)"};
   }
   const std::filesystem::path path = std::filesystem::path(directory_) / file;
+  if (const std::string why = ScriptFile::Problem(path.string()); !why.empty()) {
+    return {kFailed, "the included script " + path.string() + " is " + why};
+  }
   std::ifstream in(path);
   if (!in) return {kFailed, "cannot open the included script " + path.string()};
   // The included lines run with their own file name and numbering; ours come back after.
@@ -262,10 +271,14 @@ ScriptDriver::Failure ScriptDriver::Wait(const Words& words) {
 }
 
 ScriptDriver::Failure ScriptDriver::SetPref(const Words& words) {
-  long long value = 0;
+  int value = 0;
   if (words.size() != 4 || words[1] != "pref") return {kMalformed, "'set' takes 'pref KEY VALUE'"};
-  if (ParseInteger(words[3], value)) {
-    world_.prefs().SetInt(words[2], static_cast<int>(value));
+  const script::PrefNumber number = script::ReadPrefNumber(words[3], value);
+  if (number == script::PrefNumber::OutOfRange) {
+    return {kMalformed, std::string("'set' takes ") + script::kPrefRange};
+  }
+  if (number == script::PrefNumber::Fits) {
+    world_.prefs().SetInt(words[2], value);
   } else {
     world_.prefs().SetString(words[2], words[3]);
   }

@@ -127,8 +127,10 @@ ScriptDriver::Failure ScriptDriver::ExpectPref(const Words& words) {
   };
   if (words.size() != 4) return malformed("'pref KEY VALUE'");
   const platform::PrefStore& prefs = world_.prefs();
-  long long expected = 0;
-  if (ParseInteger(words[3], expected)) {
+  int expected = 0;
+  const script::PrefNumber number = script::ReadPrefNumber(words[3], expected);
+  if (number == script::PrefNumber::OutOfRange) return malformed(script::kPrefRange);
+  if (number == script::PrefNumber::Fits) {
     const int found = prefs.GetInt(words[2]);
     if (found != expected) {
       return {kFailed, "expected pref " + words[2] + " = " + words[3] + ", found " +

@@ -43,6 +43,7 @@
 #include "scenes/gameplay/WorldEdges.h"
 #include "scenes/gameplay/ZoneEvent.h"
 #include "scenes/levels/LevelCatalog.h"
+#include "scenes/sound/PlaySceneSounds.h"
 #include "shell/BoundKeyPrompt.h"
 
 namespace shelter {
@@ -376,6 +377,7 @@ void GameplayScene::Build(Scene&) {
   // the cats of the van levels.
   for (const LevelRow& row : LevelCatalog::Rows()) row.build(w);
   DeliveryVan::Build(w);
+  PlaySceneSounds::Wire();
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
   Guidance::Build(hud.screen->transform(), *w.outlines);
