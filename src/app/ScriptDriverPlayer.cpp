@@ -126,11 +126,41 @@ bool Feather(float duty, float& phase) {
 // The device events.
 
 void ScriptDriver::Send(const engine::DeviceEvent& event) {
+  RecordEvent(event);
   if (postEvent) {
     postEvent(event);
   } else {
     ApplyStoredSettings();
     engine::InputRouter::Of(world_).Handle(event);
+  }
+}
+
+void ScriptDriver::FlushRecordedFrames() {
+  if (record_ && recordedFrames_ > 0) *record_ << "frames " << recordedFrames_ << "\n";
+  recordedFrames_ = 0;
+}
+
+void ScriptDriver::RecordEvent(const engine::DeviceEvent& event) {
+  if (!record_) return;
+  FlushRecordedFrames();
+  static constexpr const char* kButtons[] = {"left", "right", "middle"};
+  const char* state = event.down ? "down" : "up";
+  char line[96];
+  switch (event.kind) {
+    case engine::DeviceEvent::Kind::Key:
+      *record_ << "key " << Quoted(std::string(KeyBindings::KeyName(event.key))) << " " << state
+               << "\n";
+      return;
+    case engine::DeviceEvent::Kind::MouseMotion:
+      std::snprintf(line, sizeof line, "mouse move %.3f %.3f\n", event.motion.x, event.motion.y);
+      *record_ << line;
+      return;
+    case engine::DeviceEvent::Kind::MouseButton:
+      if (event.button >= 0 && event.button < 3) {
+        *record_ << "mouse button " << kButtons[event.button] << " " << state << "\n";
+      }
+      return;
+    default: return;  // the driver makes no other events
   }
 }
 
