@@ -1,6 +1,7 @@
 #include "scenes/SettingsScreen.h"
 
 #include "engine/ui/RectTransform.h"
+#include "flow/ActiveTabMarks.h"
 #include "scenes/UiBuilder.h"
 #include "shell/SettingsMenu.h"
 
@@ -155,6 +156,7 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
   void (*builders[])(SettingsMenu&, Transform&) = {BuildSound, BuildControls, BuildDisplay,
                                                    BuildKeys};
   Ref<SettingsMenu> target(menu);
+  auto& current = tabs.AddComponent<ActiveTabMarks>();
   for (int p = 0; p < static_cast<int>(std::size(kPages)); ++p) {
     Button& tab = UiBuilder::MakeButton(
         tabs.transform(), kPages[p], kPages[p],
@@ -165,6 +167,12 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
     builders[p](menu, page.transform());
     page.SetActive(p == 0);
     menu.pages.push_back(page);
+    // The shown page's tab carries a bar along its foot.
+    Image& mark = UiBuilder::Picture(tab.transform(), "Current",
+                                     UiPlace::At({0.5f, 0.0f}, {0.0f, 4.0f}, {240.0f, 10.0f}),
+                                     UiStyle::kAccent, "", false);
+    current.pages.emplace_back(page);
+    current.marks.emplace_back(mark.gameObject());
   }
   screen.SetActive(false);
   return screen;
