@@ -7,18 +7,36 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play demo gallery test deps release asan debug test-release test-asan test-tsan monkey-soak bench \
+.PHONY: play play-build deb assets assets-icons demo gallery test deps release asan debug test-release test-asan test-tsan monkey-soak bench \
 	fuzz format clean
 
-# "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
-# that asks for --headless itself goes ahead as asked.
-play: deps release
+# `make play` builds only what playing needs: the play preset (release, no tests, no
+# benchmarks, build/play). "No display" is what SDL would find: neither an X display nor a
+# Wayland one is named. A run that asks for --headless itself goes ahead as asked.
+play: deps play-build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && ! echo " $(ARGS) " | grep -q -- ' --headless '; then \
 	  echo "make play: no display here (DISPLAY and WAYLAND_DISPLAY are unset), so here is the headless demo instead"; \
-	  ./build/release/src/shelter --demo --headless; \
+	  ./build/play/src/shelter --demo --headless; \
 	else \
-	  ./build/release/src/shelter $(ARGS); \
+	  ./build/play/src/shelter $(ARGS); \
 	fi
+
+play-build:
+	cmake --preset play
+	cmake --build --preset play -j $(JOBS)
+
+# The Debian package, build/package/shelter_<version>_<arch>.deb, from the play build:
+# `apt install ./build/package/shelter_*.deb` installs it with what it needs.
+deb: deps play-build
+	cpack --preset deb
+
+# The committed art and sound, drawn again by our own scripts under assets/src/ (never needed to
+# build, play or test).
+assets: assets-icons
+
+# The game's icon in the desktop's sizes and as SVG (standard Python only).
+assets-icons:
+	assets/src/icons/make-icons
 
 # The game playing itself through the levels, in the window.
 demo: deps release

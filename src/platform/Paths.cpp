@@ -1,6 +1,8 @@
 #include "platform/Paths.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -18,5 +20,11 @@ std::string FromXdg(const char* variable, const char* fallback) {
 std::string UserDataDir() { return FromXdg("XDG_DATA_HOME", ".local/share"); }
 std::string UserStateDir() { return FromXdg("XDG_STATE_HOME", ".local/state"); }
 std::string DefaultPrefsPath() { return UserDataDir() + "/prefs.db"; }
+
+std::string ProgramDir() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : self.parent_path().string();
+}
 
 }  // namespace platform
