@@ -17,6 +17,7 @@
 #include "app/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "platform/BuildVersion.h"
 #include "platform/Config.h"
 #include "platform/Culture.h"
 #include "platform/JsonlAnalyticsService.h"
@@ -183,7 +184,7 @@ std::string App::DemoScriptPath() { return AssetsDir() + "/routes/demo.script"; 
 
 int App::Parse(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Shelter: run an animal shelter. Without flags the game opens its window."};
-  cli.set_version_flag("--version", std::string("shelter ") + SHELTER_VERSION);
+  cli.set_version_flag("--version", "shelter " + platform::BuildVersion());
   cli.add_flag("--headless", options.headless, "Run without a window");
   long long frames = 0;
   auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")
@@ -264,7 +265,7 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
 
 int App::Run(const AppOptions& options) {
   platform::Log::OpenFile(platform::UserStateDir() + "/shelter.log");
-  platform::Log::Info(std::string("shelter ") + SHELTER_VERSION + ", assets in " + AssetsDir());
+  platform::Log::Info("shelter " + platform::BuildVersion() + ", assets in " + AssetsDir());
   if (const std::string missing = MissingAssets(options); !missing.empty()) {
     std::fprintf(stderr, "shelter: %s\n", missing.c_str());
     platform::Log::Error(missing);
