@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "ads/AdServices.h"
+#include "app/DesktopControls.h"
 #include "app/Monkey.h"
 #include "app/ScriptDriver.h"
 #include "engine/Engine.h"
@@ -344,6 +345,7 @@ int App::Run(const AppOptions& options) {
     AdServices::Of(world).Provide(scriptAds->video, &scriptAds->video);
   }
   RegisterScenes(world);
+  InstallDesktopControls(world);
 
   if (options.level) prefs.SetInt("Levels", *options.level);
   std::string scene = options.scene;

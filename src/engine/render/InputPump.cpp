@@ -39,6 +39,11 @@ KeyCode ControllerKey(int button) {
     case SDL_CONTROLLER_BUTTON_START: return KeyCode::Tab;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::C;
     case SDL_CONTROLLER_BUTTON_LEFTSTICK: return KeyCode::LeftShift;
+    // The D-pad is the arrows: the focus in menus and screens (engine/input's FocusInput).
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
     default: return KeyCode::None;
   }
 }

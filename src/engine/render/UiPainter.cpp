@@ -225,8 +225,31 @@ void UiPainter::Draw(const std::vector<UiSystem::DrawItem>& items, int width, in
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+namespace {
+
+// The keyboard focus: a bright ring with a dark edge outside it, so it shows on light and dark
+// panels alike, a few pixels out from the widget.
+void DrawFocusRing(ImDrawList& list, const UiSystem::DrawItem& item, int height) {
+  if (item.canvas == nullptr || item.canvas->renderMode != RenderMode::ScreenSpace) return;
+  ImVec2 min;
+  ImVec2 max;
+  ToScreen(item.rect, height, min, max);
+  const float out = std::max(3.0f, item.canvas->scaleFactor() * 6.0f);
+  const float rounding = std::max(4.0f, item.canvas->scaleFactor() * 14.0f);
+  list.AddRect({min.x - out - 2.0f, min.y - out - 2.0f}, {max.x + out + 2.0f, max.y + out + 2.0f},
+               IM_COL32(20, 24, 30, 230), rounding + 2.0f, 0, out * 0.9f);
+  list.AddRect({min.x - out, min.y - out}, {max.x + out, max.y + out}, IM_COL32(255, 214, 64, 255),
+               rounding, 0, out * 0.8f);
+}
+
+}  // namespace
+
 void UiPainter::DrawItem(ImDrawList& list, const UiSystem::DrawItem& item, int width, int height,
                          const glm::mat4& viewProjection, bool hasCamera) {
+  if (item.focusRing) {
+    DrawFocusRing(list, item, height);
+    return;
+  }
   if (item.graphic == nullptr || item.canvas == nullptr || item.color.a <= 0.0f) return;
   Rect rect = item.rect;
   Rect clip = item.clip;
