@@ -70,9 +70,12 @@ void BuildControls(SettingsMenu& menu, Transform& page) {
             Settings::kMinSensitivity, Settings::kMaxSensitivity, "%");
   NumberRow(menu, page, "TouchSensitivity", "Touch look speed", 1, &Settings::touchSensitivity,
             Settings::kMinSensitivity, Settings::kMaxSensitivity, "%");
-  SwitchRow(menu, page, "InvertX", "Invert left and right", 2, &Settings::invertX);
-  SwitchRow(menu, page, "InvertY", "Invert up and down", 3, &Settings::invertY);
-  SwitchRow(menu, page, "PauseOnFocusLoss", "Pause when I switch away", 4,
+  NumberRow(menu, page, "GamepadSensitivity", "Gamepad look speed", 2,
+            &Settings::gamepadSensitivity, Settings::kMinSensitivity, Settings::kMaxSensitivity,
+            "%");
+  SwitchRow(menu, page, "InvertX", "Invert left and right", 3, &Settings::invertX);
+  SwitchRow(menu, page, "InvertY", "Invert up and down", 4, &Settings::invertY);
+  SwitchRow(menu, page, "PauseOnFocusLoss", "Pause when I switch away", 5,
             &Settings::pauseOnFocusLoss);
 }
 

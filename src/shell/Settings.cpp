@@ -25,6 +25,7 @@ constexpr IntField kIntFields[] = {
     {"effectsVolume", &Settings::effectsVolume},
     {"mouseSensitivity", &Settings::mouseSensitivity},
     {"touchSensitivity", &Settings::touchSensitivity},
+    {"gamepadSensitivity", &Settings::gamepadSensitivity},
     {"fieldOfView", &Settings::fieldOfView},
     {"frameCap", &Settings::frameCap},
     {"uiScale", &Settings::uiScale},
@@ -71,6 +72,7 @@ void Settings::Clamp() {
   effectsVolume = std::clamp(effectsVolume, 0, 100);
   mouseSensitivity = std::clamp(mouseSensitivity, kMinSensitivity, kMaxSensitivity);
   touchSensitivity = std::clamp(touchSensitivity, kMinSensitivity, kMaxSensitivity);
+  gamepadSensitivity = std::clamp(gamepadSensitivity, kMinSensitivity, kMaxSensitivity);
   fieldOfView = std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
   frameCap = frameCap <= 0 ? 0 : std::clamp(frameCap, kMinFrameCap, kMaxFrameCap);
   uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);

@@ -83,6 +83,8 @@ TEST(SettingsTest, AbsentKeysGiveDefaultsAndStoredValuesAreClamped) {
       {"settings.masterVolume", -5, &Settings::masterVolume, 0},
       {"settings.effectsVolume", 180, &Settings::effectsVolume, 100},
       {"settings.touchSensitivity", 0, &Settings::touchSensitivity, Settings::kMinSensitivity},
+      {"settings.gamepadSensitivity", 900, &Settings::gamepadSensitivity,
+       Settings::kMaxSensitivity},
       {"settings.frameCap", 5, &Settings::frameCap, Settings::kMinFrameCap},
       {"settings.frameCap", -1, &Settings::frameCap, 0},
       {"settings.frameCap", 1000, &Settings::frameCap, Settings::kMaxFrameCap},

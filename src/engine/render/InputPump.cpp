@@ -254,7 +254,7 @@ void InputPump::PollController(World& world, const RenderSettings& settings, dou
   }
   const float sx = settings.invertX ? -1.0f : 1.0f;
   const float sy = settings.invertY ? -1.0f : 1.0f;
-  const float rate = kStickLookRate * settings.mouseSensitivity * static_cast<float>(dt);
+  const float rate = kStickLookRate * settings.gamepadSensitivity * static_cast<float>(dt);
   const float lookX = Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTX);
   const float lookY = -Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTY);
   if (lookX != 0.0f) input.AddAxisDelta("Look X", lookX * rate * sx);

@@ -234,12 +234,15 @@ void DrawFocusRing(ImDrawList& list, const UiSystem::DrawItem& item, int height)
   ImVec2 min;
   ImVec2 max;
   ToScreen(item.rect, height, min, max);
-  const float out = std::max(3.0f, item.canvas->scaleFactor() * 6.0f);
-  const float rounding = std::max(4.0f, item.canvas->scaleFactor() * 14.0f);
-  list.AddRect({min.x - out - 2.0f, min.y - out - 2.0f}, {max.x + out + 2.0f, max.y + out + 2.0f},
-               IM_COL32(20, 24, 30, 230), rounding + 2.0f, 0, out * 0.9f);
-  list.AddRect({min.x - out, min.y - out}, {max.x + out, max.y + out}, IM_COL32(255, 214, 64, 255),
-               rounding, 0, out * 0.8f);
+  const float scale = item.canvas->scaleFactor();
+  const float width = std::max(4.0f, scale * 8.0f);  // the bright band
+  const float gap = std::max(3.0f, scale * 5.0f);    // between the widget and the band
+  const float rounding = std::max(6.0f, scale * 18.0f);
+  const float mid = gap + width * 0.5f;
+  list.AddRect({min.x - mid, min.y - mid}, {max.x + mid, max.y + mid}, IM_COL32(20, 24, 30, 235),
+               rounding, 0, width + 4.0f);
+  list.AddRect({min.x - mid, min.y - mid}, {max.x + mid, max.y + mid}, IM_COL32(255, 214, 64, 255),
+               rounding, 0, width);
 }
 
 }  // namespace
