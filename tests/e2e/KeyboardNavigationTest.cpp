@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/DesktopControls.h"
+#include "app/ScriptDriver.h"
 #include "e2e/SceneWorld.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/FocusNavigator.h"
@@ -37,8 +39,10 @@ class KeyboardNavigationTest : public ::testing::Test {
     return ui.focusShown() ? ui.focused()->name : "";
   }
   // Tab until the widget named `name` has the focus (at most once round every candidate).
-  void TabTo(const std::string& name) {
-    for (int i = 0; i < 40 && Focused() != name; ++i) Key(KeyCode::Tab);
+  void TabTo(const std::string& name) { MoveTo(name, {KeyCode::Tab}); }
+  // The arrows in turn (each as far as it goes) until `name` has the focus.
+  void MoveTo(const std::string& name, const std::vector<KeyCode>& keys) {
+    for (int i = 0; i < 60 && Focused() != name; ++i) Key(keys[(i / 8) % keys.size()]);
     ASSERT_EQ(Focused(), name);
   }
   bool Shown(const std::string& path) { return scenes.At(path).activeInHierarchy(); }
@@ -148,6 +152,36 @@ TEST_F(KeyboardNavigationTest, WhileThePlayerWalksTheKeysAreNotTheFocus) {
   EXPECT_EQ(shelter::ControlsNow(scenes.world), engine::FocusInput::Controls::Free);
   Key(KeyCode::DownArrow);
   EXPECT_NE(Focused(), "");
+}
+
+// Seated at the office computer the keys move over its screen: Tab to the day's task, Enter
+// accepts it and the player stands up, as the tap does in the level scripts.
+TEST_F(KeyboardNavigationTest, TheOfficeComputerByKeys) {
+  std::istringstream sit(
+      "set pref AcceptP 1\nset pref CanShowPathways 1\nset pref Levels 1\n"
+      "load GameplayScene\nframes 3\ngoto Shelter/Doorways/OfficeEntrance\n"
+      "goto Shelter/Office/ComputerSeat\nlook Shelter/Office/ComputerSeat\n"
+      "press interact\nframes 2\nrelease interact\nwait 1.5\n"
+      "expect active Computer/Screen true\n");
+  std::ostringstream log;
+  shelter::ScriptDriver driver(scenes.world, log, 1.0 / 60.0);
+  ASSERT_EQ(driver.Run(sit), shelter::ScriptDriver::kPassed) << log.str();
+  ASSERT_EQ(shelter::ControlsNow(scenes.world), engine::FocusInput::Controls::Seated);
+
+  // Tab stays the player's menu key here; the arrows move over the screen.
+  const std::vector<KeyCode> arrows{KeyCode::DownArrow, KeyCode::RightArrow, KeyCode::UpArrow,
+                                    KeyCode::LeftArrow};
+  Key(KeyCode::DownArrow);
+  EXPECT_NE(Focused(), "");
+  MoveTo("Notifications", arrows);
+  Key(KeyCode::Return);
+  EXPECT_TRUE(Shown("Computer/Screen/Notifications"));
+  MoveTo("HomeTab", arrows);
+  Key(KeyCode::Return);
+  MoveTo("Accept", arrows);
+  Key(KeyCode::Return);
+  scenes.Step(120);
+  EXPECT_FALSE(Shown("Computer/Screen")) << "the task accepted: the player stood up";
 }
 
 }  // namespace

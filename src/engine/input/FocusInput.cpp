@@ -23,7 +23,7 @@ void FocusInput::CollectInput() {
     return;
   }
   FocusNavigator navigator(*world_);
-  if (input.GetKeyDown(KeyCode::Tab)) {
+  if (input.GetKeyDown(KeyCode::Tab) && now == Controls::Free) {
     navigator.Next(input.GetKey(KeyCode::LeftShift) || input.GetKey(KeyCode::RightShift));
   }
   if (input.GetKeyDown(KeyCode::Return) || input.GetKeyDown(KeyCode::Space)) {

@@ -6,7 +6,8 @@
 // Depends on: InputSystem (this frame's keys and axes, collected just before), FocusNavigator.
 // Never: acts while the player walks: the same keys walk, jump and open the kit's menu then.
 // Seated at a screen (the office computer) the player's kit still reads Backspace / Q as its
-// close key, so only Esc goes back there. `controls` says which (the game installs it;
+// close key and Tab as its menu key, so there the arrows, the D-pad and the stick move the
+// focus and only Esc goes back. `controls` says which (the game installs it;
 // without one every key navigates).
 // Design decision: directions are read off the movement axes, so arrows, WASD, the pad's
 // D-pad (sent as arrows) and its stick all move the focus alike with one repeat rule (a step on
@@ -27,7 +28,7 @@ class FocusInput : public WorldSystem {
 
   enum class Controls {
     Free,     // menus, panels, pause: every navigation key is the UI's
-    Seated,   // at a screen: Backspace / Q are the player's close key
+    Seated,   // at a screen: Tab, Backspace and Q are the player's menu and close keys
     Walking,  // the keys walk: no navigation
   };
   std::function<Controls()> controls;
