@@ -1,5 +1,19 @@
-#include "scenes/gameplay/DogIntake.h"
-
+// Level 9: the new dog and the places it can go - the dog waiting by the dog block, the
+// block's three put-down pads (each a put-back place made for the new dog, with its room's
+// outline while offered) and the hall's spare bed. Picking the dog up asks the dog cage handler
+// for a place; putting it down on a pad moves it into that cage place (NewAnimalAdded, the
+// pet-in-cage screen the first time) and completes the level ten seconds later
+// (AnimalStatsHandler.Complete).
+//
+// Who calls it: GameplayScene through its catalogue row, after CageBlocks (the handler, its
+// places and pads).
+// Depends on: SceneWiring, ShelterProps, CageBlocks (the spare bed is a cage place),
+// DogShowEvent, ZoneEvent; animals (AnimalStatsHandler, DogCageHandler), flow (GameManager,
+// TutorialPathWays).
+// Never: decides which place is offered; the handler's hand-out rule does, from the stored keys.
+// Design decision: the spare bed is shown with every offer and hidden again by any pad the
+// handler shows, so it stays only when all three places were handed out in earlier plays; the
+// level then still has a place for its dog. The cost is a fourth record, "DogCage_Spare".
 #include "animals/AnimalStatsHandler.h"
 #include "animals/DogCageHandler.h"
 #include "flow/GameManager.h"
@@ -7,7 +21,9 @@
 #include "flow/TutorialPathWays.h"
 #include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/DogShowEvent.h"
+#include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ZoneEvent.h"
+#include "scenes/levels/LevelBuilders.h"
 
 namespace shelter {
 
@@ -67,7 +83,7 @@ void BindMoveIn(UiEvent<>& dogIn, AnimalStatsHandler& stats, TutorialPathWays& t
 
 }  // namespace
 
-void DogIntake::Build(SceneWiring& w) {
+void BuildLevel9(SceneWiring& w) {
   GameManager& gm = *w.gm;
   DogCageHandler& handler = *gm.dogCageHandler;
   Transform& level = *w.levelRoots[kLevelNewDog];

@@ -1,13 +1,30 @@
-#include "scenes/gameplay/Level8Rescue.h"
-
+// Level 8: its content under `Levels/Level8` - the rescue spot by the road with its
+// "Pick" zone, the injured dog waiting there, the exam table place the dog is carried onto, a
+// second bandage roll in the hospital's cabinet and the bandage station marked `level9`.
+//
+// Who calls it: GameplayScene through its catalogue row, after the hospital (whose bandage
+// spot the roll fits).
+// Depends on: SceneWiring, ShelterProps; animals (bandage), interaction (AnimationState).
+// Never: decides when the level is complete; the bandage station does, two seconds after the
+// bandage goes on.
+// Design decision: the dog rides back in the player's arms (the ambulance seats the player with
+// what they hold) and is put down on the exam table by a put-back place, as the drop-off's move
+// onto the table belongs to levels 0 and 2. The roll is a copy of the hospital's `Vaccine`
+// ("Vaccine(8)"), so the hospital's one bandage spot takes it; it shows only once the dog is on
+// the table, so the level cannot be finished without the dog. The cost: the dog's carried pose
+// is AnimationState's, not the kit's settling hook, which would put it down on the floor.
 #include "animals/AmbulanceHandler.h"
 #include "animals/bandage.h"
 #include "interaction/AnimationState.h"
+#include "scenes/gameplay/SceneWiring.h"
+#include "scenes/levels/LevelBuilders.h"
 
 namespace shelter {
 
 namespace {
 using namespace colours;
+
+constexpr int kLevel = 8;
 using place::kDropPoint;
 using place::kFloor;
 
@@ -24,7 +41,8 @@ void ShowsOn(UiEvent<>& event, GameObject& object) {
 }
 }  // namespace
 
-void Level8Rescue::Build(SceneWiring& w, const Hospital& hospital) {
+void BuildLevel8(SceneWiring& w) {
+  const Hospital& hospital = w.hospital;
   Transform* root = w.levelRoots[kLevel];
 
   // The rescue spot by the road, east of the gate; the root shows it with the level, and paw

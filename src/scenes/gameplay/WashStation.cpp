@@ -1,14 +1,10 @@
-#include "scenes/gameplay/BathLevel.h"
+#include "scenes/gameplay/WashStation.h"
 
 #include <cmath>
 
-#include "animals/AmbulanceHandler.h"
 #include "animals/WashDogHandler.h"
-#include "engine/anim/Animation.h"
 #include "engine/core/Camera.h"
-#include "flow/GameManager.h"
 #include "scenes/UiBuilder.h"
-#include "scenes/gameplay/ZoneEvent.h"
 
 namespace shelter {
 
@@ -19,15 +15,9 @@ using place::kFloor;
 
 // The tub stands in the middle of the bath (x -26..-12, z -12..0; doorway east at z -6); the
 // player washes from its east side, the tools on the bench to their left.
-constexpr Vector3 kTub{-20.0f, kFloor, -6.0f};
+constexpr Vector3 kTub = WashStation::kTub;
 constexpr Vector3 kBench{-18.0f, kFloor, -8.6f};
 constexpr float kBenchTop = 0.9f;
-// Level 4's dog waits on the verge east of the other rescues; the ambulance stops short of it.
-constexpr Vector3 kRescueZone{24.0f, kFloor + 1.0f, 72.0f};
-constexpr Vector3 kMuddyDogAt{28.0f, kFloor, 76.0f};
-// The drop-off in the yard (the ambulance's "Drop" zone) and the way from it to the tub.
-constexpr Vector3 kDropOff{-3.0f, kFloor + 1.0f, 4.0f};
-constexpr Vector3 kBathDoorway{-12.0f, kFloor, -6.0f};
 
 constexpr glm::vec4 kTubColour{0.92f, 0.95f, 0.98f, 1.0f};
 constexpr glm::vec4 kSpray{0.45f, 0.70f, 1.0f, 0.55f};
@@ -69,12 +59,6 @@ GameObject& Tool(Transform& bench, const char* name, float x, Vector3 size, glm:
                           size, colour, primitive);
   ShelterProps::OutlineOf(tool, lit);
   return tool;
-}
-
-// `event` shows `object` when it fires.
-void Shows(UiEvent<>& event, GameObject& object) {
-  Ref<GameObject> target(object);
-  event.AddListener([target] { target->SetActive(true); });
 }
 
 // --- The wash station -------------------------------------------------------------------
@@ -148,7 +132,7 @@ Station BuildStation(SceneWiring& w) {
 // The wash buttons, one per step, stacked on one spot with the first step on top (later
 // siblings are drawn and hit on top). Returns the group, hidden until the dog is in the tub.
 GameObject& BuildButtons(WashDogHandler& wash) {
-  GameObject& canvas = UiBuilder::MakeCanvas(BathLevel::kCanvas, 0);
+  GameObject& canvas = UiBuilder::MakeCanvas(WashStation::kCanvas, 0);
   // Left of centre: clear of the HUD's joystick, look area and buttons, which lie above it.
   GameObject& group = UiBuilder::Group(
       canvas.transform(), "Buttons",
@@ -184,61 +168,12 @@ GameObject& BuildButtons(WashDogHandler& wash) {
   return group;
 }
 
-// --- Level 4 ------------------------------------------------------------------------------
-
-// The muddy dog by the road: carried, it rides back in the player's arms (the ambulance hides
-// the player, and what they hold, while driving).
-GameObject& BuildMuddyDog(SceneWiring& w) {
-  Transform* level = w.levelRoots[4];
-  GameObject& spot = CreateGameObject("RescueSpot", level);
-  ShelterProps::Zone(&spot.transform(), "PickZone", kRescueZone, Vector3(6.0f, 3.0f, 6.0f),
-                     AmbulanceHandler::kPickTag.data());
-  GameObject& dog = ShelterProps::Animal(level, "MuddyDog", "Dog", kMuddyDogAt, kMuddyDog, 200.0f);
-  // Its own outline first, so the station lights this one and not the kit's look highlight.
-  ShelterProps::OutlineOf(dog);
-  ShelterProps::AnimalPickup(dog, "Pick up the muddy dog");
-  dog.AddComponent<Animation>().AddClip("Simple Idle", 2.0, true);
-  return dog;
-}
-
-// The drop-off shows the way to the bath: the trail from the yard, through the doorway, to the
-// tub. Drying shows it again, by then as the way back out.
-GameObject& BuildTrail(SceneWiring& w) {
-  Transform* level = w.levelRoots[4];
-  GameObject& trail = CreateGameObject("Level5FootSetp", level);
-  ShelterProps::Trail(&trail.transform(), "ToTheBath", Vector3(kDropOff.x, kFloor, kDropOff.z),
-                      kBathDoorway, true);
-  ShelterProps::Trail(&trail.transform(), "ToTheTub", kBathDoorway,
-                      kTub + Vector3(1.8f, 0.0f, 0.0f), true);
-  trail.SetActive(false);
-  auto& relay = ShelterProps::Zone(level, "DropRelay", kDropOff, Vector3(6.0f, 3.0f, 6.0f))
-                    .AddComponent<ZoneEvent>();
-  relay.triggerTag = "Ambulance";
-  Shows(relay.onEnter, trail);
-  return trail;
-}
-
 }  // namespace
 
-void BathLevel::Build(SceneWiring& w) {
+WashParts WashStation::Build(SceneWiring& w) {
   const Station station = BuildStation(w);
-  WashDogHandler& wash = *station.handler;
-  GameObject& buttons = BuildButtons(wash);
-
-  GameObject& dog = BuildMuddyDog(w);
-  wash.PetDog = dog;
-  wash.Level5FootSetp = BuildTrail(w);
-
-  // Into the tub: the dog stands still and the wash buttons come up.
-  ShelterProps::PutBack(&*station.root, "TubPlace", kTub + Vector3(0.0f, 0.3f, 0.0f), dog,
-                        "Put the dog in the tub");
-  auto& pickup = *dog.GetComponent<RovaInteractablePickupScript>();
-  Shows(pickup.putBackEvent, buttons);
-  // In the tub it stands still (the player's own dog, `PlayerDog`, is another one).
-  Ref<Animation> clips(*dog.GetComponent<Animation>());
-  pickup.putBackEvent.AddListener([clips] {
-    if (clips) clips->Play("Simple Idle");
-  });
+  w.wash = WashParts{&*station.handler, &*station.root, &BuildButtons(*station.handler)};
+  return w.wash;
 }
 
 }  // namespace shelter

@@ -1,26 +1,33 @@
-#include "scenes/gameplay/CatCageLevel.h"
-
+// Level 2: the lost cat `Bello_Cat_2` by the road with its pick-up spot `PickRescuePoint3`, its
+// place in the ambulance, the drop-off that moves it onto the exam table, the walk to the cat
+// block where a cage place is offered, and the cage beds it goes down on, which complete the
+// level through the cat's `AnimationState`.
+// Design decision: every cat cage bed takes the cat and completes the level; the handler's offer
+// lights one of them up. So a level whose three places were all handed out in earlier plays
+// still finishes (nothing is lit then); the cost is that a player may put the cat in a cage that
+// was not offered.
 #include <string>
 
 #include "animals/AmbulanceDrive.h"
 #include "animals/AmbulanceHandler.h"
 #include "animals/AnimalStatsHandler.h"
 #include "animals/CatCageHandler.h"
+#include "engine/physics/BoxCollider.h"
 #include "flow/GameManager.h"
 #include "interaction/AnimationState.h"
 #include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/CatPutDownEvent.h"
+#include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ZoneEvent.h"
+#include "scenes/levels/LevelBuilders.h"
 
 namespace shelter {
 
 namespace {
 using namespace colours;
 using place::kFloor;
-constexpr glm::vec4 kOfferedPad{0.98f, 0.80f, 0.25f, 0.6f};
-// The cat block's hall runs along its west side; each room opens onto it at x = 20.
-constexpr float kHallX = 17.5f;
-const char* const kRooms[3] = {"RoomA", "RoomB", "RoomC"};
+
+constexpr int kLevel = 2;
 
 // Level 2's walk from the hospital's front door round its corner to the cat block, shown at
 // the drop-off; its turn is a point scripts walk through.
@@ -37,35 +44,10 @@ GameObject& CatTrail(Transform& level) {
 }
 }  // namespace
 
-void CatCageLevel::Build(SceneWiring& w) {
+void BuildLevel2(SceneWiring& w) {
+  AmbulanceDrive& drive = *w.drive;
   GameManager& gm = *w.gm;
-  Transform& cats = w.place.catBlock->transform();
-  auto& catHandler = w.place.catBlock->AddComponent<CatCageHandler>();
-  gm.catCageHandler = catHandler;
-  const CageBlocks::CageRow catRow =
-      CageBlocks::BuildCageRow(cats, "CatCage_", "PutCatPos_Cage", -30.0f, "Cat");
-  catHandler.CatCage_0 = catRow.places[0];
-  catHandler.CatCage_1 = catRow.places[1];
-  catHandler.CatCage_2 = catRow.places[2];
-  catHandler.PutCatPos_Cage0 = catRow.putDowns[0];
-  catHandler.PutCatPos_Cage1 = catRow.putDowns[1];
-  catHandler.PutCatPos_Cage2 = catRow.putDowns[2];
-  for (int i = 0; i < 3; ++i) {
-    // An offered place lights up: a pad round the bed, outlined.
-    Transform& offer = catRow.putDowns[i]->transform();
-    GameObject& pad =
-        ShelterProps::Shape(&offer, "Pad", offer.position() + Vector3(0.0f, 0.02f, 0.0f),
-                            Vector3(1.8f, 0.02f, 1.4f), kOfferedPad);
-    ShelterProps::OutlineOf(pad, true);
-    // Where a room opens onto the hall: the way in, walking in straight lines.
-    ShelterProps::Marker(&cats, std::string(kRooms[i]) + "Door",
-                         Vector3(kHallX, kFloor, catRow.places[i]->position().z));
-  }
-}
-
-void CatCageLevel::BuildRescue(SceneWiring& w, AmbulanceDrive& drive) {
-  GameManager& gm = *w.gm;
-  Transform& level = *w.levelRoots[2];
+  Transform& level = *w.levelRoots[kLevel];
 
   // The lost cat waits by the road; its rescue spot is shown when the ambulance starts.
   GameObject& bello = ShelterProps::Animal(&level, "Bello_Cat_2", "Cat",
