@@ -1,8 +1,10 @@
 #include "shell/Settings.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Log.h"
+#include "platform/Notices.h"
 #include "platform/PrefStore.h"
 
 namespace shelter {
@@ -58,6 +60,12 @@ KeyBindings LoadBindings(const platform::PrefStore& prefs) {
       platform::Log::Warning("settings: stored keys '" + text + "' for " +
                              std::string(KeyBindings::ActionName(action)) +
                              " do not parse or clash; using the default keys");
+      // Settings are read again every frame: the player is told once a run.
+      static std::atomic<bool> told{false};
+      if (!told.exchange(true)) {
+        platform::Notices::Post("Your key settings could not be read: the default keys are back.",
+                                platform::NoticeSeverity::Warning, 10.0);
+      }
       return KeyBindings();
     }
   }

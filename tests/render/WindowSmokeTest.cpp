@@ -319,6 +319,7 @@ TEST_F(WindowSmokeTest, TheFocusedButtonIsDrawnWithARing) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     setenv("DISPLAY", display_.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no "no sound device" notice over the menu
     platform::MemoryPrefStore prefs;
     platform::Config config = platform::Config::Load(shelter::App::ShippedConfigPath());
     engine::World world;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/Log.h"
+#include "platform/Notices.h"
 
 namespace engine {
 namespace {
@@ -188,6 +189,9 @@ bool UiPainter::Init(std::string& error) {
     platform::Log::Warning(
         "render: the DejaVu font is missing (fonts-dejavu-core); labels use "
         "the built-in font");
+    platform::Notices::Post(
+        "The game's font is missing (install fonts-dejavu-core), so texts use a plain font.",
+        platform::NoticeSeverity::Warning, 12.0);
   }
   ImGui::CreateContext(atlas_.get());
   ImGuiIO& io = ImGui::GetIO();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Log.h"
+#include "platform/Notices.h"
 
 namespace engine {
 namespace {
@@ -103,6 +104,8 @@ void Window::SetFullscreen(bool fullscreen) {
     fullscreen_ = fullscreen;
   } else {
     platform::Log::Warning(std::string("render: fullscreen switch refused: ") + SDL_GetError());
+    platform::Notices::Post("Full screen is not available here; the game stays in its window.",
+                            platform::NoticeSeverity::Warning, 8.0);
   }
 }
 
