@@ -58,6 +58,7 @@ void InputSystem::MouseButtonDown(int button) {
 void InputSystem::MouseButtonUp(int button) { queue_.push_back({EventKind::MouseUp, button, {}}); }
 void InputSystem::MouseWheel(Vector2 steps) { queue_.push_back({EventKind::Wheel, 0, steps}); }
 void InputSystem::ReleaseAll() { queue_.push_back({EventKind::ReleaseAll, 0, {}}); }
+void InputSystem::GamepadUsed() { queue_.push_back({EventKind::GamepadUsed, 0, {}}); }
 
 // ---------------------------------------------------------------------------------------------
 // The frame.
@@ -124,6 +125,7 @@ bool InputSystem::Apply(const Event& e) {
   switch (e.kind) {
     case EventKind::TouchDown:
       if (e.id != kMouseDevice) touchInUse_ = true;
+      if (e.id != kMouseDevice) lastDevice_ = Device::Touch;
       return ApplyTouchDown(e.id, e.value);
     case EventKind::TouchMove: return ApplyTouchMove(e.id, e.value);
     case EventKind::TouchUp: return ApplyTouchEnd(e.id, e.value, TouchPhase::Ended);
@@ -140,6 +142,7 @@ bool InputSystem::Apply(const Event& e) {
       if (down) {
         frameKeyDown_ = static_cast<KeyCode>(e.id);
         touchInUse_ = false;
+        lastDevice_ = Device::KeyboardMouse;
       }
       return true;
     }
@@ -147,6 +150,7 @@ bool InputSystem::Apply(const Event& e) {
       if (e.id <= 0 || e.id >= kKeyCodeCount) return true;
       framePressed_ = static_cast<KeyCode>(e.id);
       touchInUse_ = false;
+      lastDevice_ = Device::KeyboardMouse;
       return true;
     case EventKind::MouseMove: {
       // The first position a pointer reports (it entering the window) is where it is, not a
@@ -154,6 +158,7 @@ bool InputSystem::Apply(const Event& e) {
       if (mousePositionKnown_) frameMouseDelta_ += e.value - mousePosition_;
       mousePositionKnown_ = true;
       mouseSeen_ = true;
+      lastDevice_ = Device::KeyboardMouse;
       mousePosition_ = e.value;
       if (mouseActsAsTouch && mouseButtons_[0].held) ApplyTouchMove(kMouseDevice, e.value);
       return true;
@@ -162,6 +167,7 @@ bool InputSystem::Apply(const Event& e) {
     case EventKind::MouseUp: {
       if (e.id < 0 || e.id >= kMouseButtons) return true;
       mouseSeen_ = true;
+      lastDevice_ = Device::KeyboardMouse;
       const bool down = e.kind == EventKind::MouseDown;
       if (!ApplyButton(mouseButtons_[static_cast<std::size_t>(e.id)], down)) return false;
       if (e.id == 0 && mouseActsAsTouch) {
@@ -173,8 +179,12 @@ bool InputSystem::Apply(const Event& e) {
       }
       return true;
     }
-    case EventKind::Wheel: frameWheel_ += e.value; return true;
+    case EventKind::Wheel:
+      frameWheel_ += e.value;
+      lastDevice_ = Device::KeyboardMouse;
+      return true;
     case EventKind::ReleaseAll: return true;
+    case EventKind::GamepadUsed: lastDevice_ = Device::Gamepad; return true;
   }
   return true;
 }

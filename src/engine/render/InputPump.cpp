@@ -196,6 +196,7 @@ void InputPump::Handle(const SDL_Event& event, World& world, const RenderSetting
       if (key == KeyCode::None) break;
       // Controller buttons use scancode slots past the keyboard's.
       SendKey(world, 400 + event.cbutton.button, key, event.type == SDL_CONTROLLERBUTTONDOWN);
+      InputSystem::Of(world).GamepadUsed();
       break;
     }
     default: break;
@@ -246,6 +247,11 @@ void InputPump::PollController(World& world, const RenderSettings& settings, dou
   InputSystem& input = InputSystem::Of(world);
   const Vector2 move{Stick(controller_, SDL_CONTROLLER_AXIS_LEFTX),
                      -Stick(controller_, SDL_CONTROLLER_AXIS_LEFTY)};
+  // The pad's sticks count as a device in use, as its buttons (sent as keys) do.
+  if (move != Vector2{0.0f} || Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTX) != 0.0f ||
+      Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTY) != 0.0f) {
+    input.GamepadUsed();
+  }
   // Held axes are shared with the on-screen stick: write only when the pad's stick changed.
   if (move != stick_) {
     input.SetAxis("Horizontal", move.x);
