@@ -34,6 +34,7 @@
 #include "platform/WebCurlClient.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/levels/LevelCatalog.h"
+#include "shell/ControlsGuide.h"
 
 namespace shelter {
 namespace {
@@ -186,6 +187,8 @@ std::string App::DemoScriptPath() { return AssetsDir() + "/routes/demo.script"; 
 
 int App::Parse(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Shelter: run an animal shelter. Without flags the game opens its window."};
+  cli.footer("\nControls (the keys as shipped; Settings > Keys rebinds them):\n" +
+             ControlsGuide::PlainText(KeyBindings()));
   cli.set_version_flag("--version", "shelter " + platform::BuildVersion());
   cli.add_flag("--headless", options.headless, "Run without a window");
   long long frames = 0;

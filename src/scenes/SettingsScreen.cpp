@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "scenes/UiBuilder.h"
+#include "shell/ControlsGuide.h"
+#include "shell/ControlsGuidePage.h"
 #include "shell/SettingsMenu.h"
 
 namespace shelter {
@@ -126,6 +128,37 @@ void BuildKeys(SettingsMenu& menu, Transform& page) {
       menu, &SettingsMenu::ResetKeys);
 }
 
+// Help: the controls of every device, one row an action (the table of ControlsGuide).
+void BuildHelp(SettingsMenu&, Transform& page) {
+  auto& guide = page.gameObject().AddComponent<ControlsGuidePage>();
+  constexpr float kTop = 300.0f;
+  constexpr float kStep = 62.0f;
+  const float columns[] = {-660.0f, -95.0f, 365.0f, 745.0f};
+  const float widths[] = {560.0f, 540.0f, 360.0f, 350.0f};
+  const char* headings[] = {"", "Keyboard and mouse", "Gamepad", "Touch screen"};
+  for (int c = 0; c < 4; ++c) {
+    UiBuilder::Label(page, std::string("Heading") + std::to_string(c), headings[c],
+                     UiPlace::Centre({columns[c], kTop}, {widths[c], kStep}), UiStyle::kSmallFont,
+                     TextAnchor::MiddleLeft, UiStyle::kAccent);
+  }
+  const std::vector<ControlsRow> rows = ControlsGuide::Rows(KeyBindings());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    GameObject& row = UiBuilder::Group(
+        page, "Row" + std::to_string(r),
+        UiPlace::Centre({0.0f, kTop - kStep * static_cast<float>(r + 1)}, {1800.0f, kStep}));
+    const std::string* texts[] = {&rows[r].what, &rows[r].keyboard, &rows[r].gamepad,
+                                  &rows[r].touch};
+    const char* names[] = {"What", "Keyboard", "Gamepad", "Touch"};
+    for (int c = 0; c < 4; ++c) {
+      Text& label =
+          UiBuilder::Label(row.transform(), names[c], *texts[c],
+                           UiPlace::Centre({columns[c], 0.0f}, {widths[c], kStep}),
+                           UiStyle::kSmallFont - 6, TextAnchor::MiddleLeft, UiStyle::kTextLight);
+      if (c == 1) guide.keyboard.push_back(label);
+    }
+  }
+}
+
 }  // namespace
 
 GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
@@ -147,12 +180,13 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
   GameObject& tabs = UiBuilder::Group(root, "Tabs", UiPlace::Fill());
   GameObject& pages = UiBuilder::Group(root, "Pages", UiPlace::Fill());
   void (*builders[])(SettingsMenu&, Transform&) = {BuildSound, BuildControls, BuildDisplay,
-                                                   BuildKeys};
+                                                   BuildKeys, BuildHelp};
+  static_assert(std::size(builders) == std::size(kPages));
   Ref<SettingsMenu> target(menu);
   for (int p = 0; p < static_cast<int>(std::size(kPages)); ++p) {
     Button& tab = UiBuilder::MakeButton(
         tabs.transform(), kPages[p], kPages[p],
-        UiPlace::At(kTop, {-450.0f + 300.0f * static_cast<float>(p), -20.0f}, {280.0f, kTouch}),
+        UiPlace::At(kTop, {-515.0f + 245.0f * static_cast<float>(p), -20.0f}, {220.0f, kTouch}),
         UiStyle::kSecondary, UiStyle::kBodyFont);
     UiBuilder::OnClick(tab, [target, p] { target->ShowPage(p); });
     GameObject& page = UiBuilder::Group(pages.transform(), kPages[p], UiPlace::Fill());
