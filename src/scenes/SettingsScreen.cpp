@@ -61,18 +61,21 @@ void SwitchRow(SettingsMenu& menu, Transform& page, const char* name, const std:
   menu.switches.push_back({field, UiBuilder::CaptionOf(button)});
 }
 
-// A switch in one half of a row (column 0 left, 1 right), for two that belong together.
+// A switch in one half of a row (column 0 left, 1 right), for two that belong together. The
+// left half lines up with the full rows' names and switches; the right half ends where their
+// values do.
 void HalfSwitchRow(SettingsMenu& menu, Transform& page, const char* name,
                    const std::string& caption, int row, int column, bool Settings::*field) {
-  const float x = column == 0 ? -420.0f : 420.0f;
-  GameObject& group =
-      UiBuilder::Group(page, name, UiPlace::Centre({x, RowY(row)}, {840.0f, kTouch}));
-  UiBuilder::Label(group.transform(), "Name", caption,
-                   UiPlace::Centre({-130.0f, 0.0f}, {540.0f, kTouch}), UiStyle::kBodyFont,
-                   TextAnchor::MiddleLeft, UiStyle::kTextLight);
-  Button& button =
-      UiBuilder::MakeButton(group.transform(), "Switch", "Off",
-                            UiPlace::Centre({280.0f, 0.0f}, {240.0f, kTouch}), UiStyle::kSecondary);
+  const bool left = column == 0;
+  GameObject& group = UiBuilder::Group(
+      page, name, UiPlace::Centre({left ? -420.0f : 420.0f, RowY(row)}, {840.0f, kTouch}));
+  UiBuilder::Label(
+      group.transform(), "Name", caption,
+      UiPlace::Centre({left ? -150.0f : -90.0f, 0.0f}, {left ? 540.0f : 500.0f, kTouch}),
+      UiStyle::kBodyFont, TextAnchor::MiddleLeft, UiStyle::kTextLight);
+  Button& button = UiBuilder::MakeButton(
+      group.transform(), "Switch", "Off",
+      UiPlace::Centre({left ? 330.0f : 300.0f, 0.0f}, {240.0f, kTouch}), UiStyle::kSecondary);
   Ref<SettingsMenu> target(menu);
   UiBuilder::OnClick(button, [target, field] { target->Toggle(field); });
   menu.switches.push_back({field, UiBuilder::CaptionOf(button)});
