@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/Complete.h"
 #include "flow/GameManager.h"
+#include "flow/PauseOnFocusLoss.h"
 #include "interaction/InteractableButton_PointerDown.h"
 #include "interaction/InventoryButton_PointerDown.h"
 #include "interaction/PutInInventoryButton_PointerDown.h"
@@ -260,6 +261,8 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   menu.SetActive(false);
   gm.mainMenuObject = menu;
   UiBuilder::Shows(UiBuilder::ButtonAt(screen, "Pause_Btn"), menu, true);
+  // A window that loses focus presses the pause button (the app reaches it through this).
+  canvas.AddComponent<PauseOnFocusLoss>().pauseButton = UiBuilder::ButtonAt(screen, "Pause_Btn");
 
   // The first play: the information screen is the tutorial state's object.
   GameObject& firstPlay = InfoScreen(
