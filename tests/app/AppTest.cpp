@@ -18,9 +18,8 @@
 #include <vector>
 
 #include "platform/SqlitePrefStore.h"
+#include "support/ProgramRun.h"
 #include "support/TempHome.h"
-
-extern char** environ;
 
 namespace {
 
@@ -29,59 +28,17 @@ struct Outcome {
   std::string errors;  // standard error
 };
 
-// Runs the program with `args`, its data and state folders in `home`; with `user`, as that
-// user (the caller is root).
+// Runs the program with `args`, its data and state folders in `home`, on a bare environment;
+// with `user`, as that user (the caller is root).
 Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::path& home,
                    std::optional<uid_t> user = {}) {
-  const std::filesystem::path errFile = home / "stderr.txt";
-  std::vector<std::string> argv{SHELTER_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-
-  std::vector<std::string> env{"XDG_DATA_HOME=" + (home / "data").string(),
-                               "XDG_STATE_HOME=" + (home / "state").string(),
-                               "HOME=" + home.string(), "PATH=/usr/bin:/bin"};
-  std::vector<char*> cenv;
-  for (auto& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
-
-  Outcome run;
-  pid_t pid = -1;
-  if (user) {
-    // Between fork and exec only calls that are safe in a child of a threaded process.
-    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    pid = fork();
-    if (pid == 0) {
-      if (err < 0 || dup2(err, 2) < 0 || setgroups(0, nullptr) != 0 || setgid(*user) != 0 ||
-          setuid(*user) != 0) {
-        _exit(126);
-      }
-      execve(SHELTER_BINARY, cargv.data(), cenv.data());
-      _exit(127);
-    }
-    if (err >= 0) close(err);
-  } else {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    if (posix_spawn(&pid, SHELTER_BINARY, &actions, nullptr, cargv.data(), cenv.data()) != 0) {
-      pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  if (pid > 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::ifstream in(errFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.errors = text.str();
-  return run;
+  const ProgramResult result = ProgramRun{.args = args,
+                                          .home = home,
+                                          .inheritEnvironment = false,
+                                          .user = user,
+                                          .separateErrors = true}
+                                   .Run();
+  return Outcome{result.exitCode, result.errors};
 }
 
 class AppTest : public ::testing::Test {
