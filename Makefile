@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
 .PHONY: play demo gallery test deps release asan debug test-release test-asan test-tsan monkey-soak bench \
-	fuzz format clean
+	fuzz format format-check tidy clean
 
 # "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
 # that asks for --headless itself goes ahead as asked.
@@ -28,7 +28,7 @@ demo: deps release
 gallery: deps release
 	scripts/make-gallery
 
-test: deps test-release test-asan test-tsan
+test: deps format-check test-release test-asan test-tsan
 
 deps:
 	scripts/install-deps
@@ -80,6 +80,17 @@ fuzz:
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Every source file as .clang-format writes it; `make format` puts them right.
+format-check: deps
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror || \
+	  { echo "format-check: run 'make format' (clang-format -i) on the files above"; exit 1; }
+	@echo "format-check: every source file is formatted"
+
+# The checks of .clang-tidy on the game's, engine's and platform's sources, in the release
+# build's compile commands. Not part of `make test` (it takes minutes); clean before a hand-over.
+tidy: release
+	run-clang-tidy -quiet -p build/release -j $(JOBS) '/src/(engine|platform|flow|animals|interaction|office|shell|ads|scenes|app)/'
 
 clean:
 	rm -rf build
