@@ -12,6 +12,7 @@
 
 #include "ads/AdServices.h"
 #include "app/Monkey.h"
+#include "app/PrefsStanding.h"
 #include "app/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "flow/PauseOnFocusLoss.h"
@@ -250,14 +251,22 @@ bool LoadConfig(RunContext& run) {
 }
 
 // The demo and the monkey play on a store of their own, in memory; every other run on the
-// player's (or --prefs).
-void OpenStore(RunContext& run) {
-  if (run.options.demo || run.options.monkey) {
+// player's (or --prefs), once its standing lets the run go on. -1 to go on, else the exit code.
+int OpenStore(RunContext& run) {
+  const AppOptions& options = run.options;
+  if (options.demo || options.monkey) {
     run.store = std::make_unique<platform::MemoryPrefStore>();
-  } else {
-    run.store = std::make_unique<platform::SqlitePrefStore>(
-        run.options.prefsPath.empty() ? platform::DefaultPrefsPath() : run.options.prefsPath);
+    return -1;
   }
+  auto saves = std::make_unique<platform::SqlitePrefStore>(
+      options.prefsPath.empty() ? platform::DefaultPrefsPath() : options.prefsPath);
+  std::unique_ptr<FrontEnd> frontEnd;
+  if (PrefsStanding::Stops(*saves) && !options.headless && InstalledFrontEnd()) {
+    frontEnd = InstalledFrontEnd()();
+  }
+  if (const int code = PrefsStanding::Act(*saves, frontEnd.get()); code >= 0) return code;
+  run.store = std::move(saves);
+  return -1;
 }
 
 void MakeWorld(RunContext& run) {
@@ -383,7 +392,7 @@ int App::Run(const AppOptions& options) {
                  run.script.file.c_str());
     return 1;
   }
-  OpenStore(run);
+  if (const int code = OpenStore(run); code >= 0) return code;
   MakeWorld(run);
   OpenFirstScene(run);
   const int code = RunMode(run);

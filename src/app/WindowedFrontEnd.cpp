@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "engine/core/World.h"
+#include "engine/render/MessageBox.h"
 #include "engine/render/WindowedRunner.h"
 #include "platform/Device.h"
 #include "platform/PrefStore.h"
@@ -29,6 +30,7 @@ engine::RenderSettings ToRenderSettings(const Settings& s) {
   r.uiScale = s.uiScale / 100.0f;
   r.showFps = s.showFps;
   r.pauseOnFocusLoss = s.pauseOnFocusLoss;
+  r.quality = static_cast<engine::GraphicsQuality>(s.graphicsQuality);
   return r;
 }
 
@@ -49,6 +51,7 @@ int WindowedFrontEnd::Run(engine::World& world, platform::PrefStore& prefs,
                           const AppOptions& options) {
   settings_ = Settings::Load(prefs);
   engine::WindowedRunner runner;
+  runner.assetsDir = App::AssetsDir();
   runner.settings = [this, &prefs] {
     // Settings panels write the prefs store; reading it back each frame applies them live.
     settings_ = Settings::Load(prefs);
@@ -73,6 +76,7 @@ int WindowedFrontEnd::RunScripted(engine::World& world, platform::PrefStore& pre
                                   const std::function<int(FramePresenter&)>& script) {
   settings_ = Settings::Load(prefs);
   engine::WindowedRunner runner;
+  runner.assetsDir = App::AssetsDir();
   runner.settings = [this, &prefs] {
     settings_ = Settings::Load(prefs);
     return ToRenderSettings(settings_);
@@ -85,6 +89,10 @@ int WindowedFrontEnd::RunScripted(engine::World& world, platform::PrefStore& pre
                             Presenter presenter(frames);
                             return script(presenter);
                           });
+}
+
+void WindowedFrontEnd::ShowStartFailure(const std::string& title, const std::string& text) {
+  engine::ShowErrorBox(title, text);
 }
 
 }  // namespace shelter
