@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/SqlitePrefStore.h"
+#include "scenes/levels/LevelCatalog.h"
 #include "support/ProgramRun.h"
 #include "support/TempHome.h"
 
@@ -239,9 +240,12 @@ TEST_F(AppTest, BadFlagsExitTwoWithAClearMessage) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},           {{"--level", "11"}, "--level"},
-      {{"--level", "-1"}, "--level"},     {{"--frames", "0"}, "--frames"},
-      {{"--frames", "many"}, "--frames"}, {{"--config", "/nonexistent/shelter.toml"}, "--config"},
+      {{"--bogus"}, "--bogus"},
+      {{"--level", std::to_string(shelter::LevelCatalog::kCount)}, "--level"},
+      {{"--level", "-1"}, "--level"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "many"}, "--frames"},
+      {{"--config", "/nonexistent/shelter.toml"}, "--config"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
