@@ -24,6 +24,9 @@
 
 namespace {
 
+// The exit status of a run as another user who cannot reach the program or its assets.
+constexpr int kCannotReachProgram = ProgramRun::kCannotReach;
+
 struct Outcome {
   int status = -1;
   std::string errors;  // standard error
@@ -33,12 +36,14 @@ struct Outcome {
 // with `user`, as that user (the caller is root).
 Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::path& home,
                    std::optional<uid_t> user = {}) {
-  const ProgramResult result = ProgramRun{.args = args,
-                                          .home = home,
-                                          .inheritEnvironment = false,
-                                          .user = user,
-                                          .separateErrors = true}
-                                   .Run();
+  const ProgramResult result =
+      ProgramRun{.args = args,
+                 .home = home,
+                 .inheritEnvironment = false,
+                 .user = user,
+                 .mustRead = {SHELTER_SOURCE_DIR "/assets/config/shelter.toml"},
+                 .separateErrors = true}
+          .Run();
   return Outcome{result.exitCode, result.errors};
 }
 
@@ -214,6 +219,11 @@ TEST_F(AppTest, AReadOnlyDataFolderRunsInMemoryOnTheSavedPrefsAndSaysSo) {
     const Outcome run = RunShelter({"--headless", "--script", script.string()}, home, user);
     chmod(folder.c_str(), 0700);
     if (run.status == 126) GTEST_SKIP() << "cannot run the game as uid " << kNobody;
+    if (run.status == kCannotReachProgram) {
+      GTEST_SKIP() << "uid " << kNobody << " cannot reach " << SHELTER_BINARY
+                   << " or the game's assets (a folder on the way is closed to other users); "
+                      "run the tests from a checkout others may read";
+    }
     EXPECT_EQ(run.status, 0) << run.errors;
 
     EXPECT_EQ(FilesIn(folder), before);
@@ -246,6 +256,12 @@ TEST_F(AppTest, BadFlagsExitTwoWithAClearMessage) {
       {{"--frames", "0"}, "--frames"},
       {{"--frames", "many"}, "--frames"},
       {{"--config", "/nonexistent/shelter.toml"}, "--config"},
+      {{"--dt", "nan"}, "--dt"},
+      {{"--dt", "inf"}, "--dt"},
+      {{"--dt", "0"}, "--dt"},
+      // The scenes there are, named, so the player can pick one.
+      {{"--scene", "Nowhere"}, "the scenes are GameplayScene, MainMenu"},
+      {{"--headless", "--screenshot", "x.png"}, "--screenshot needs the window"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
@@ -270,6 +286,11 @@ TEST_F(AppTest, BadConfigurationExitsOneNamingFileLineAndKey) {
       {"[analytics]\nwrite_file = \"yes\"\n", true, "analytics.write_file"},
       {"[ads.simulated]\nlatency_ms = \"slow\"\n", true, "ads.simulated.latency_ms"},
       {"[video_ads.simulated]\nfailing_units = [1]\n", true, "video_ads.simulated.failing_units"},
+      // Keys the scenes read are checked at the start too: these once built an empty world.
+      {"[developer]\nad_test_panel = \"yes\"\n", false, "developer.ad_test_panel"},
+      {"[app]\nversion = 1.2\n", false, "app.version"},
+      {"[ads.simulated]\nlatency_ms = 5\n", false, "ads.simulated.latency_ms"},
+      {"\n" + std::string("a") + std::string(100, '.') + " = 1\n", false, "dotted parts"},
   };
   const auto config = home / "broken.toml";
   const auto script = home / "run.script";
@@ -283,6 +304,7 @@ TEST_F(AppTest, BadConfigurationExitsOneNamingFileLineAndKey) {
     EXPECT_EQ(broken.status, 1) << broken.errors;
     EXPECT_NE(broken.errors.find("broken.toml:2"), std::string::npos) << broken.errors;
     EXPECT_NE(broken.errors.find(c.key), std::string::npos) << broken.errors;
+    EXPECT_EQ(broken.errors.find("Scene failed to build"), std::string::npos) << broken.errors;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,6 +74,8 @@ ProgramResult ProgramRun::Run() const {
   ProgramResult result;
   pid_t pid = -1;
   if (user) {
+    std::vector<std::string> readable;
+    for (const std::filesystem::path& file : mustRead) readable.push_back(file.string());
     // Between fork and exec only calls that are safe in a child of a threaded process.
     const int in = open(inputPath, O_RDONLY | O_CLOEXEC);
     const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -86,6 +89,11 @@ ProgramResult ProgramRun::Run() const {
           setuid(*user) != 0) {
         _exit(126);
       }
+      // A checkout in a folder closed to that user (a home of mode 0700): nothing to run.
+      bool reachable = access(binary.c_str(), X_OK) == 0;
+      for (const std::string& file : readable)
+        reachable = reachable && access(file.c_str(), R_OK) == 0;
+      if (!reachable) _exit(kCannotReach);
       execve(binary.c_str(), argv.data(), envp.data());
       _exit(127);
     }
@@ -116,7 +124,18 @@ ProgramResult ProgramRun::Run() const {
   }
   if (pid > 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (limitSeconds > 0) {
+      for (int tick = 0; waitpid(pid, &status, WNOHANG) == 0; ++tick) {
+        if (tick == limitSeconds * 10) {
+          kill(pid, SIGKILL);
+          waitpid(pid, &status, 0);
+          break;
+        }
+        usleep(100 * 1000);
+      }
+    } else {
+      waitpid(pid, &status, 0);
+    }
     result.exited = WIFEXITED(status);
     result.exitCode = result.exited ? WEXITSTATUS(status) : -1;
   }

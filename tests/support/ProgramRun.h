@@ -27,8 +27,17 @@ struct ProgramRun {
   bool inheritEnvironment = true;
   std::filesystem::path program;  // empty: the game program of this build
   std::optional<uid_t> user;      // run as this user (the caller is root)
-  std::string input;              // written to its standard input (empty: /dev/null)
-  bool separateErrors = false;    // standard error into `errors` instead of `output`
+  // With `user`: files that user must be able to read (besides running the program); when one
+  // is closed to it, the run exits kCannotReach without starting the program.
+  std::vector<std::filesystem::path> mustRead;
+  std::string input;  // written to its standard input (empty: /dev/null)
+  // A hang guard, not a speed check: a run still going after this many seconds is killed and
+  // reported as not exited (0: no limit).
+  int limitSeconds = 0;
+  bool separateErrors = false;  // standard error into `errors` instead of `output`
+
+  // The exit status of a run as `user` who cannot reach the program or a `mustRead` file.
+  static constexpr int kCannotReach = 125;
 
   ProgramResult Run() const;
 };
