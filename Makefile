@@ -124,7 +124,7 @@ format-check: deps
 # The checks of .clang-tidy on the game's, engine's and platform's sources, in the release
 # build's compile commands. Not part of `make test` (it takes minutes); clean before a hand-over.
 tidy: release
-	run-clang-tidy -quiet -p build/release -j $(JOBS) '/src/(engine|platform|flow|animals|interaction|office|shell|ads|scenes|app)/'
+	run-clang-tidy -quiet -p build/release -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/src/(engine|platform|flow|animals|interaction|office|shell|ads|scenes|app)/'
 
 clean:
 	rm -rf build

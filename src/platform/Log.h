@@ -44,7 +44,7 @@ class Log {
     Error(fmt::format(f, std::forward<Args>(args)...));
   }
 
-  static constexpr std::size_t kFileBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kFileBytes = std::size_t{4} * 1024 * 1024;
   static constexpr std::size_t kRotatedFiles = 2;
 
   // Adds a file sink (created with its folder if needed), appending. When the file would grow
