@@ -132,7 +132,9 @@ void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rec
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
   const int anchor = static_cast<int>(label.alignment);
   const float horizontal = HorizontalFraction(label.alignment);
-  const float vertical = static_cast<float>(anchor / 3) * 0.5f;  // 0 upper, 0.5 middle, 1 lower
+  // The anchor's row, a whole number on purpose: 0 upper, 0.5 middle, 1 lower.
+  const float vertical =
+      static_cast<float>(anchor / 3) * 0.5f;  // NOLINT(bugprone-integer-division)
   float y = min.y + (max.y - min.y - blockHeight) * vertical;
   for (const Line& line : lines) {
     const float x = min.x + (max.x - min.x - line.width) * horizontal;
