@@ -43,6 +43,7 @@ struct Settings {
   // Percent of the base look speed.
   int mouseSensitivity = 100;
   int touchSensitivity = 100;
+  int gamepadSensitivity = 100;  // the right stick's look speed, apart from the mouse's
   bool invertX = false;
   bool invertY = false;
   int fieldOfView = 60;  // degrees, vertical
@@ -52,7 +53,8 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
-  int graphicsQuality = 1;  // Medium
+  int graphicsQuality = 1;     // Medium
+  bool soundCaptions = false;  // words for the sounds, at the edge they come from
   KeyBindings keys;
 
   // Every value into its range (a frame cap below the minimum but above 0 becomes the minimum).
