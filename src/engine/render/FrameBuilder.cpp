@@ -151,9 +151,9 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
     frame.items.push_back(item);
   }
 
-  // Particles move on game time, so a paused game holds them still; a redraw without a new
-  // frame moves nothing.
-  const double now = Time::time;
+  // Particles move on real time, so the sparkles of a finished level fly while game time
+  // stands still; a redraw without a new frame moves nothing.
+  const double now = Time::unscaledTime;
   const float step = lastTime_ < 0.0 ? 0.0f : static_cast<float>(now - lastTime_);
   lastTime_ = now;
   particles_.Step(*registry, step, particleScale, frame.particles);

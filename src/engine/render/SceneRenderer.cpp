@@ -355,7 +355,9 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
                            texturesDir + "'; those surfaces show their colour alone");
   }
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // The nearest mip level, filtered: a software renderer pays for trilinear filtering on every
+  // pixel of every surface, and on these noisy textures the mip steps hardly show.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -554,7 +556,9 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
     if (!Inside(planes, centre, radius)) continue;
     const float distance = glm::length(centre - frame.cameraPosition);
     if (distance - radius > frame.fogEnd) continue;  // past the draw distance
-    const bool coarse = distance > radius && radius * focal < kCoarseBelow * 2.0f * distance;
+    // A shadow shows no facets: casters always use the coarse meshes.
+    const bool coarse =
+        shadow || (distance > radius && radius * focal < kCoarseBelow * 2.0f * distance);
     batch.groups[i] = (seeThrough ? 2 * kMeshKindCount : 0) + (coarse ? kMeshKindCount : 0) +
                       static_cast<int>(item.mesh);
     ++start[static_cast<std::size_t>(batch.groups[i]) + 1];
@@ -799,8 +803,10 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
                           glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
   const glm::mat4 shadowMatrix = toMap * lightViewProjection;
 
-  // The lit view, into the picture's framebuffer.
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+  // The lit view, into the picture's framebuffer; straight into the window's when the picture
+  // needs neither scaling nor smoothing, which saves a full-screen pass.
+  const bool direct = !quality_.antiAliasing && sceneWidth_ == width && sceneHeight_ == height;
+  glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : sceneFramebuffer_);
   glViewport(0, 0, sceneWidth_, sceneHeight_);
   glClearColor(frame.skyColor.x, frame.skyColor.y, frame.skyColor.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -846,7 +852,7 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindVertexArray(0);
-  Finish(width, height);
+  if (!direct) Finish(width, height);
   glUseProgram(0);
 }
 

@@ -255,7 +255,7 @@ void main() {
   // towards the horizon.
   if (up > 0.0) {
     vec2 at = d.xz / (up + 0.08) * 0.22 + vec2(uTime * 0.004, uTime * 0.0015);
-    float cover = texture(uClouds, at).r * 0.65 + texture(uClouds, at * 2.7 + 0.31).r * 0.35;
+    float cover = texture(uClouds, at).r;
     float cloud = smoothstep(0.46, 0.78, cover) * smoothstep(0.0, 0.18, up);
     vec3 cloudColour = mix(uHorizon * 1.25, vec3(1.15, 1.12, 1.08), 0.55 + 0.45 * facing);
     sky = mix(sky, cloudColour, cloud * 0.92);
