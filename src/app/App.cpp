@@ -12,6 +12,7 @@
 
 #include "ads/AdServices.h"
 #include "app/Monkey.h"
+#include "app/PrefsStanding.h"
 #include "app/ScriptDriver.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,7 @@
 #include "platform/SystemDevice.h"
 #include "platform/WebCurlClient.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/levels/LevelCatalog.h"
 
 namespace shelter {
 namespace {
@@ -113,7 +115,6 @@ int RunScript(engine::World& world, const AppOptions& options, const ScriptRun& 
   return code;
 }
 
-constexpr int kHighestLevel = 10;
 // The play scene's pause button; its bound operations pause and show the pause panel.
 constexpr std::string_view kPauseButton = "Pause_Btn";
 
@@ -158,8 +159,10 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
   unsigned seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "Seed the random numbers");
   int level = 0;
-  auto* levelOption = cli.add_option("--level", level, "Start the play scene at level N (0 to 10)")
-                          ->check(CLI::Range(0, kHighestLevel));
+  auto* levelOption = cli.add_option("--level", level,
+                                     "Start the play scene at level N (" +
+                                         std::string(LevelCatalog::RangeText()) + ")")
+                          ->check(CLI::Range(0, LevelCatalog::kCount - 1));
   cli.add_option("--scene", options.scene, "Start in this scene (default: Splash)");
   cli.add_option("--screenshot", options.screenshot, "Windowed: write a PNG after the frames run");
   auto* scriptOption = cli.add_option(
@@ -222,7 +225,9 @@ int App::Run(const AppOptions& options) {
     config = platform::Config::Load(configPath);
     cultureName = config.GetString("locale.culture");
     analyticsFile = config.GetBool("analytics.write_file", false);
-    if (!script.file.empty()) scriptAdSettings = ScriptAdNetworks::FromConfig(config);
+    if (!script.file.empty() || options.monkey) {
+      scriptAdSettings = ScriptAdNetworks::FromConfig(config);
+    }
   } catch (const platform::ConfigError& e) {
     std::fprintf(stderr, "shelter: %s\n", e.what());
     platform::Log::Error(e.what());
@@ -234,8 +239,14 @@ int App::Run(const AppOptions& options) {
   if (options.demo || options.monkey) {
     store = std::make_unique<platform::MemoryPrefStore>();
   } else {
-    store = std::make_unique<platform::SqlitePrefStore>(
+    auto saves = std::make_unique<platform::SqlitePrefStore>(
         options.prefsPath.empty() ? platform::DefaultPrefsPath() : options.prefsPath);
+    std::unique_ptr<FrontEnd> frontEnd;
+    if (PrefsStanding::Stops(*saves) && !options.headless && InstalledFrontEnd()) {
+      frontEnd = InstalledFrontEnd()();
+    }
+    if (const int code = PrefsStanding::Act(*saves, frontEnd.get()); code >= 0) return code;
+    store = std::move(saves);
   }
   platform::PrefStore& prefs = *store;
   if (options.demo) {

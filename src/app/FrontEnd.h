@@ -55,6 +55,10 @@ class FrontEnd {
   virtual int RunScripted(engine::World& world, platform::PrefStore& prefs,
                           const std::function<int(FramePresenter&)>& script) = 0;
 
+  // A start that ends before the window opens (a second copy on the same saves): the message
+  // in a box the player closes. Without a display it returns at once (stderr has the text).
+  virtual void ShowStartFailure(const std::string& title, const std::string& text) = 0;
+
   // Called when the window loses focus during play (the app pauses the game through the
   // director when the player's setting asks for it).
   std::function<void()> onFocusLost;

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "engine/core/World.h"
+#include "engine/render/MessageBox.h"
 #include "engine/render/WindowedRunner.h"
 #include "platform/Device.h"
 #include "platform/PrefStore.h"
@@ -88,6 +89,10 @@ int WindowedFrontEnd::RunScripted(engine::World& world, platform::PrefStore& pre
                             Presenter presenter(frames);
                             return script(presenter);
                           });
+}
+
+void WindowedFrontEnd::ShowStartFailure(const std::string& title, const std::string& text) {
+  engine::ShowErrorBox(title, text);
 }
 
 }  // namespace shelter

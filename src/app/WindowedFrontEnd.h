@@ -20,6 +20,7 @@ class WindowedFrontEnd final : public FrontEnd {
   int Run(engine::World& world, platform::PrefStore& prefs, const AppOptions& options) override;
   int RunScripted(engine::World& world, platform::PrefStore& prefs,
                   const std::function<int(FramePresenter&)>& script) override;
+  void ShowStartFailure(const std::string& title, const std::string& text) override;
 
  private:
   Settings settings_;

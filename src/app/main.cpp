@@ -28,6 +28,7 @@ class MissingWindow final : public shelter::FrontEnd {
                   const std::function<int(shelter::FramePresenter&)>&) override {
     return Explain();
   }
+  void ShowStartFailure(const std::string&, const std::string&) override {}
 
  private:
   int Explain() const {

@@ -34,21 +34,6 @@ constexpr double kVanCompleteDelay = 0.5;    // Van -> Complete
 constexpr double kDroneCutSceneDelay = 2.0;  // Dai_Accept -> DroneCutScenePlay
 constexpr double kReticleDelay = 1.0;        // DisablePlayerIcon
 
-constexpr std::string_view kAmbulanceTask =
-    "Go to the Ambulance and reach the Location spot where is injured dog Collect them";
-constexpr std::string_view kMedicalKitTask =
-    "Pick up the Medical Kit Box you Buy Drone is Coming, Collect and drop the Hospital Room";
-constexpr std::string_view kRescueTask =
-    "Pick up the Emergency Rescue Dog his owner complain her he lost her pick them using "
-    "ambulance";
-constexpr std::string_view kFoodBoxTask =
-    "Pick up the Food Box you Buy Drone is Coming, Collect and give the food from Dog";
-
-// The objective text of each level, 0 to 10.
-constexpr std::array<std::string_view, ProgressKeys::kLevelCount> kObjectiveTexts{
-    kAmbulanceTask, kMedicalKitTask, kRescueTask, kFoodBoxTask, kRescueTask, kMedicalKitTask,
-    kRescueTask,    kFoodBoxTask,    kRescueTask, kFoodBoxTask, kRescueTask};
-
 }  // namespace
 
 void GameManager::Awake() { instance = this; }
@@ -75,8 +60,9 @@ void GameManager::LevelStartUp(int level) {
 
 void GameManager::DiaLoughTextChange() {
   const int level = ProgressKeys::StoredLevel();
-  if (!ProgressKeys::IsBuiltLevel(level)) return;  // the scene's own text stays
-  Dialoughtext->text = std::string(At(kObjectiveTexts, level));
+  // A level without an objective keeps the scene's own text.
+  if (level < 0 || static_cast<std::size_t>(level) >= levelObjectives.size()) return;
+  Dialoughtext->text = levelObjectives[static_cast<std::size_t>(level)];
 }
 
 // ---------------------------------------------------------------------------------------------

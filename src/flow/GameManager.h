@@ -21,6 +21,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "flow/GameState.h"
@@ -100,6 +101,10 @@ class GameManager : public Component {
   // Cages: the dog handler is read by the animals; the cat handler is held for the scene.
   Ref<DogCageHandler> dogCageHandler;
   Ref<CatCageHandler> catCageHandler;
+
+  // The objective text of each level, index = level (the scene's level catalogue). A stored
+  // level without an entry leaves the label as the scene set it.
+  std::vector<std::string> levelObjectives;
 
   // Mood pictures of the animals' stats panels (picture names).
   std::string chillMode;

@@ -52,6 +52,9 @@ struct ProgressKeys {
   static constexpr std::string_view kRewardClaimDatetime = "Reward_Claim_Datetime";
   static constexpr std::string_view kNextRewardDatetime = "NextReward_Datetime";
   static constexpr std::string_view kNextRewardIndex = "Next_Reward_Index";
+  // The culture (BCP 47 name) that wrote the two dates, so they read back after the player's
+  // language changes; dates stored without it are read in the current culture.
+  static constexpr std::string_view kRewardDatesCulture = "Reward_Datetime_Culture";
 
   // Application shell.
   static constexpr std::string_view kAcceptP = "AcceptP";

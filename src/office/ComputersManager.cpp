@@ -7,6 +7,7 @@
 #include "flow/scenery/ButtonSpriteSelection.h"
 #include "office/BalanceFormat.h"
 #include "office/NotificationEntry.h"
+#include "office/OfficeScreens.h"
 #include "office/PetOfferEntry.h"
 #include "platform/Clock.h"
 #include "platform/Culture.h"
@@ -53,15 +54,7 @@ void ComputersManager::initializeOfficeComputer() {
 }
 
 void ComputersManager::DisableAllScreens() {
-  computerOffice_homeScreen->SetActive(false);
-  computerOffice_notificationScreen->SetActive(false);
-  computerOffice_emailScreen->SetActive(false);
-  computerOffice_shopScreen->SetActive(false);
-  computerOffice_shelterScreen->SetActive(false);
-  computerOffice_adoptPetsScreen->SetActive(false);
-  computerOffice_galleryScreen->SetActive(false);
-  computerOffice_statisticScreen->SetActive(false);
-  computerOffice_encyclopediaScreen->SetActive(false);
+  for (const OfficeScreen& screen : OfficeScreens::kAll) (this->*screen.field)->SetActive(false);
 }
 
 void ComputersManager::SelectScreen(Ref<GameObject> screenToEnable) {

@@ -1,5 +1,5 @@
 // ComputersManager: the office computer the player uses while seated at the office desk - its
-// nine screens, the clock and date labels, the hint line, the balance labels, the
+// screens (OfficeScreens), the clock and date labels, the hint line, the balance labels, the
 // notification and adoption lists, the two "animal on its way" screens and the encyclopedia.
 //
 // Who calls it: the engine (start-up, each frame); the computer's buttons (SelectScreen, the

@@ -13,6 +13,18 @@ namespace {
 constexpr std::string_view kClaimDate = ProgressKeys::kRewardClaimDatetime;
 constexpr std::string_view kNextRewardDate = ProgressKeys::kNextRewardDatetime;
 constexpr std::string_view kNextIndex = ProgressKeys::kNextRewardIndex;
+constexpr std::string_view kDatesCulture = ProgressKeys::kRewardDatesCulture;
+
+// A stored culture name is outside input: only something shaped like a BCP 47 tag is tried.
+bool LooksLikeCultureName(std::string_view name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (const char c : name) {
+    const bool letterOrDigit =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letterOrDigit && c != '-' && c != '_') return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -97,9 +109,11 @@ void DailyRewards::UpdateRewardUI() {
 
 void DailyRewards::ClaimReward() {
   const platform::LocalDateTime now = Clock().Now();
+  // All three in one frame, so they are saved together.
   Prefs().SetString(kClaimDate, Culture().FormatGeneral(now));
   Prefs().SetString(kNextRewardDate,
                     Culture().FormatGeneral(now + platform::TimeSpan::FromDays(1)));
+  Prefs().SetString(kDatesCulture, Culture().name());
   if (const auto next = StoredDate(kNextRewardDate, nextRewardDate_)) {
     NextRewardTime = *next;
     nextRewardTimeKnown_ = true;
@@ -125,17 +139,29 @@ std::optional<platform::LocalDateTime> DailyRewards::StoredDate(std::string_view
                                                                 ParsedDate& cache) {
   const std::string text = Prefs().GetString(key);
   if (text.empty()) return std::nullopt;
-  if (text != cache.text) {
+  const platform::Culture& culture = WritingCulture();
+  if (text != cache.text || culture.name() != cache.culture) {
     cache.text = text;
-    cache.value = Culture().ParseGeneral(text);
+    cache.culture = culture.name();
+    cache.value = culture.ParseGeneral(text);
     if (!cache.value) {
       platform::Log::Warningf(
           "DailyRewards: the stored date \"{}\" under \"{}\" is not a date of culture {}; "
           "it counts as absent",
-          text, key, Culture().name());
+          text, key, culture.name());
     }
   }
   return cache.value;
+}
+
+const platform::Culture& DailyRewards::WritingCulture() {
+  const std::string stored = Prefs().GetString(kDatesCulture);
+  if (!LooksLikeCultureName(stored) || stored == Culture().name()) return Culture();
+  if (!writingCulture_ || writingCultureName_ != stored) {
+    writingCulture_ = std::make_unique<platform::Culture>(platform::Culture::FromName(stored));
+    writingCultureName_ = stored;
+  }
+  return *writingCulture_;
 }
 
 void DailyRewards::TintDay(const Button& button, const Color& tint) {

@@ -5,15 +5,19 @@
 // Who calls it: the engine (enable registers `instance`, start-up, each frame); the scene's
 // buttons (open, close, claim); DailyRewardButton and CustomRewardMethods through `instance`.
 // Depends on: the engine's clock and culture (the two stored dates are the culture's general
-// date-time form, written and parsed back with it), the prefs store, CustomRewardMethods.
+// date-time form, written with it; the culture's name is stored beside them and the dates are
+// parsed back with the culture that wrote them), the prefs store, CustomRewardMethods.
 // Never: resets the streak: the index moves only on a claim, however long the player stays
 // away. Readiness is decided by the claim date alone; the next-reward date is the countdown's.
-// Design decision: a stored date that does not parse (the locale changed since it was
-// written) is logged once and counts as absent: the reward is ready, no countdown is written,
-// and the next claim stores good dates; no balance changes. The cost is a free claim, at most
-// once per locale change.
+// Design decision: the dates keep the form the calendar has always written, and the culture
+// that wrote them is stored beside them ("Reward_Datetime_Culture"), so a change of the
+// player's language neither gives a free claim nor misreads 1/2 as 1 February. Dates stored
+// without it (by an older build) are read in the current culture; one that still does not
+// parse is logged once and counts as absent: the reward is ready, no countdown is written, the
+// next claim stores good dates, no balance changes.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "platform/ClockTime.h"
+#include "platform/Culture.h"
 
 namespace shelter {
 
@@ -67,17 +72,22 @@ class DailyRewards : public Component {
   // once, not at every check or frame.
   struct ParsedDate {
     std::string text;
+    std::string culture;
     std::optional<platform::LocalDateTime> value;
   };
 
-  // The date stored under `key`, parsed with the culture; nothing when absent, empty or
-  // unparseable.
-  static std::optional<platform::LocalDateTime> StoredDate(std::string_view key, ParsedDate& cache);
+  // The date stored under `key`, parsed with the culture that wrote it; nothing when absent,
+  // empty or unparseable.
+  std::optional<platform::LocalDateTime> StoredDate(std::string_view key, ParsedDate& cache);
+  // The culture the stored dates are read with: the one named beside them, else the current.
+  const platform::Culture& WritingCulture();
   static void TintDay(const Button& button, const Color& tint);
 
   bool nextRewardTimeKnown_ = false;  // NextRewardTime holds a stored date
   ParsedDate claimDate_;
   ParsedDate nextRewardDate_;
+  std::unique_ptr<platform::Culture> writingCulture_;  // made once per stored name
+  std::string writingCultureName_;                     // the stored name it was made for
 };
 
 }  // namespace shelter

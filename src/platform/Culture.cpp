@@ -205,6 +205,19 @@ Culture Culture::FromConfigOrEnvironment(std::string_view configured) {
   return FromName(ChooseName(configured, [](const char* name) { return std::getenv(name); }));
 }
 
+std::vector<std::string> Culture::AvailableNames() {
+  int32_t count = 0;
+  const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::string tag = locales[i].toLanguageTag<std::string>(status);
+    if (U_SUCCESS(status)) names.push_back(std::move(tag));
+  }
+  return names;
+}
+
 const std::string& Culture::name() const { return impl_->name; }
 const std::string& Culture::generalPattern() const { return impl_->generalPattern; }
 

@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ClockTime.h"
 
@@ -39,6 +40,8 @@ class Culture {
   static std::string ChooseName(std::string_view configured, const EnvironmentLookup& lookup);
   // FromName(ChooseName(configured, std::getenv)).
   static Culture FromConfigOrEnvironment(std::string_view configured);
+  // Every locale ICU has data for, as BCP 47 names (for tests that go through them all).
+  static std::vector<std::string> AvailableNames();
 
   ~Culture();
   Culture(Culture&&) noexcept;

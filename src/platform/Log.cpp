@@ -1,6 +1,6 @@
 #include "platform/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -54,12 +54,12 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-bool Log::OpenFile(const std::string& path) {
+bool Log::OpenFile(const std::string& path, std::size_t maxBytes, std::size_t rotated) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   try {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, maxBytes, rotated);
     file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");
     Logger().sinks().push_back(file);
     return true;
@@ -67,6 +67,13 @@ bool Log::OpenFile(const std::string& path) {
     Logger().error("log: cannot open {}: {}", path, e.what());
     return false;
   }
+}
+
+void Log::CloseFiles() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  auto& sinks = Logger().sinks();
+  std::erase_if(sinks, [&s](const auto& sink) { return sink != s.console; });
 }
 
 void Log::SetConsole(bool on) {

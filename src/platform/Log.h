@@ -1,7 +1,9 @@
 // Log: the game's diagnostics at information, warning and error level.
 //
 // Owns: the one spdlog logger, writing to standard error and, once OpenFile is called, to a
-// log file in the user's state directory; a capture sink tests use to read what was logged.
+// log file in the user's state directory, capped and rotated (shelter.log, then .1.log and
+// .2.log, each at most kFileBytes), so no run can fill a disk; a capture sink tests use to read
+// what was logged.
 // Depends on: spdlog.
 // Never: logs secrets. Lines are written exactly as given (the game's own texts, such as
 // "Pro :0.5", must stand as they are), prefixed only by the sink's time and level.
@@ -9,6 +11,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +44,16 @@ class Log {
     Error(fmt::format(f, std::forward<Args>(args)...));
   }
 
-  // Adds a file sink (created with its folder if needed). Returns false when it cannot.
-  static bool OpenFile(const std::string& path);
+  static constexpr std::size_t kFileBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kRotatedFiles = 2;
+
+  // Adds a file sink (created with its folder if needed), appending. When the file would grow
+  // past `maxBytes` it becomes path.1 (the older ones move up, the oldest beyond `rotated` is
+  // removed) and a new file starts. Returns false when it cannot.
+  static bool OpenFile(const std::string& path, std::size_t maxBytes = kFileBytes,
+                       std::size_t rotated = kRotatedFiles);
+  // Stops writing to every file OpenFile added (tests).
+  static void CloseFiles();
   // Standard error output on or off (quiet test runs); the capture still records.
   static void SetConsole(bool on);
 };

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Notices.h"
 
 namespace platform {
 namespace {
@@ -28,6 +30,8 @@ constexpr int kBusyTimeoutMs = 2000;
 constexpr auto kRetryDelay = std::chrono::seconds(1);
 // Bumped when the table layout changes, so an older layout can be migrated.
 constexpr int kSchemaVersion = 1;
+// How long "saving works again" stays on screen.
+constexpr double kRecoveredNoticeSeconds = 6.0;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
@@ -251,44 +255,160 @@ void SqlitePrefStore::Flush() {
 // Opening: runs on the constructing thread before the writer exists.
 
 void SqlitePrefStore::Open() {
+  std::string reason;
+  if (!CheckPath(reason)) {
+    standing_ = Standing::Refused;
+    problem_ = fmt::format("The save file {} cannot be used: it is {}.", path_, reason);
+    Log::Errorf("prefs: refusing {}: {}; nothing there was read or changed", path_, reason);
+    return;
+  }
+  // Another program's database gets no lock file beside it either: judged read-only first.
+  if (HasDatabaseHeader(path_) && NonEmptyFile(path_) &&
+      CheckOwnLayout(reason) == OpenResult::Foreign) {
+    RefuseForeign(reason);
+    return;
+  }
   std::error_code ec;
   const fs::path folder = fs::path(path_).parent_path();
   if (!folder.empty()) fs::create_directories(folder, ec);
 
-  std::string reason;
+  // Nothing is read or made before the lock is held: a second copy leaves the store alone.
+  std::string lockWhy;
+  const StoreLock::Result locked = lock_.Acquire(path_ + ".lock", lockWhy);
+  if (locked == StoreLock::Result::HeldElsewhere) {
+    standing_ = Standing::HeldByAnotherCopy;
+    problem_ =
+        fmt::format("Another copy of the game is already running with the saves at {}.", path_);
+    Log::Errorf(
+        "prefs: {} is in use by another running copy of the game; nothing was read or "
+        "changed",
+        path_);
+    return;
+  }
+  if (locked == StoreLock::Result::Unavailable) {
+    // No lock, no writing: read what is there, as for any store that cannot be written.
+    if (const std::string why = WhyNotWritable(folder); !why.empty()) {
+      RunInMemory(fmt::format("its folder {} is not writable ({})", folder.string(), why));
+    } else {
+      RunInMemory(fmt::format("its lock file {}.lock cannot be made ({})", path_, lockWhy));
+    }
+    return;
+  }
+  RemoveStaleScratchFiles();
+
   OpenResult result = OpenOrCreate(reason);
   if (result == OpenResult::NotUsable) {
     std::string moveError;
     asidePath_ = MoveAside(moveError);
     if (asidePath_.empty()) {
+      reason = fmt::format(
+          "it is not a usable prefs database ({}) and could not be moved aside "
+          "({})",
+          reason, moveError);
+      standing_ = Standing::NotSaving;
+      problem_ =
+          "Your progress will not be saved this time: the save file is damaged and "
+          "cannot be set aside.";
       Log::Errorf(
-          "prefs: {} is not a usable prefs database ({}) and could not be moved aside "
-          "({}); running with the prefs in memory, progress will not be saved this run",
-          path_, reason, moveError);
+          "prefs: {}: {}; running with the prefs in memory, progress will not be saved "
+          "this run",
+          path_, reason);
       return;
     }
     Log::Errorf("prefs: {} is not a usable prefs database ({}); moved it to {}, starting fresh",
                 path_, reason, asidePath_);
     result = OpenOrCreate(reason);
   }
-  if (result == OpenResult::Ok) return;
-
-  // A folder the game may not write in (a read-only mount, a locked-down home) is the player's
-  // choice or their system's: the saved progress is still worth showing, just not changing.
-  if (const std::string why = WhyNotWritable(folder); !why.empty()) {
-    const int loaded = LoadReadOnly();
-    Log::Errorf(
-        "prefs: cannot open {}: its folder {} is not writable ({}); running with {} in memory, "
-        "progress will not be saved this run",
-        path_, folder.string(), why,
-        loaded >= 0 ? fmt::format("the saved prefs (entries read: {})", loaded) : "fresh prefs");
+  if (result == OpenResult::Ok) {
+    standing_ = Standing::Saving;
+    entriesRead_ = table_.size();
     return;
   }
-  if (ec) reason = fmt::format("its folder cannot be made ({})", ec.message());
+  if (result == OpenResult::Foreign) {
+    lock_.Release();
+    RefuseForeign(reason);
+    return;
+  }
+
+  // A folder the game may not write in (a read-only mount, a locked-down home), a full disk, a
+  // quota: the saved progress is still worth showing, just not changing.
+  if (const std::string why = WhyNotWritable(folder); !why.empty()) {
+    reason = fmt::format("its folder {} is not writable ({})", folder.string(), why);
+  } else if (ec) {
+    reason = fmt::format("its folder cannot be made ({})", ec.message());
+  }
+  RunInMemory(reason);
+}
+
+void SqlitePrefStore::RefuseForeign(const std::string& reason) {
+  standing_ = Standing::Refused;
+  problem_ =
+      fmt::format("{} is not a save file of this game ({}); it was left as it is.", path_, reason);
+  Log::Errorf("prefs: refusing {}: {}; it is not this game's prefs database and was left unchanged",
+              path_, reason);
+}
+
+// Whatever can be read is read; nothing is written this run.
+void SqlitePrefStore::RunInMemory(const std::string& reason) {
+  bool older = false;
+  const int loaded = LoadReadOnly(older);
+  standing_ = Standing::NotSaving;
+  entriesRead_ = loaded > 0 ? static_cast<std::size_t>(loaded) : 0;
+  problem_ = "Your progress will not be saved this time: the save file cannot be written.";
   Log::Errorf(
-      "prefs: cannot open {}: {}; running with the prefs in memory, progress will not be saved "
-      "this run",
-      path_, reason);
+      "prefs: cannot open {}: {}; running with {} in memory, progress will not be saved this run",
+      path_, reason,
+      loaded >= 0 ? fmt::format("the saved prefs (entries read: {}{})", loaded,
+                                older ? ", without the changes in its journal" : "")
+                  : std::string("fresh prefs"));
+}
+
+// The path must be a regular file or absent; a link is followed only to a regular file, and
+// the store then works on that file (its journals and lock beside it, as SQLite keeps them).
+bool SqlitePrefStore::CheckPath(std::string& reason) {
+  struct stat link {};
+  if (lstat(path_.c_str(), &link) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return true;  // absent: made fresh (or reported)
+    reason = std::strerror(errno);
+    return false;
+  }
+  if (S_ISLNK(link.st_mode)) {
+    struct stat target {};
+    if (stat(path_.c_str(), &target) != 0) {
+      reason = fmt::format("a link to nothing ({})", std::strerror(errno));  // not made fresh
+      return false;
+    }
+    if (!S_ISREG(target.st_mode)) {
+      reason = "a link to something that is not a regular file";
+      return false;
+    }
+    std::error_code ec;
+    const fs::path resolved = fs::canonical(path_, ec);
+    if (ec) {
+      reason = ec.message();
+      return false;
+    }
+    path_ = resolved.string();
+    return true;
+  }
+  if (S_ISREG(link.st_mode)) return true;
+  reason = S_ISDIR(link.st_mode) ? "a folder" : "not a regular file";
+  return false;
+}
+
+// Scratch files are made only by the lock's holder, so any found now are from a copy that was
+// killed while making one: never in use.
+void SqlitePrefStore::RemoveStaleScratchFiles() const {
+  const fs::path file(path_);
+  const std::string prefix = file.filename().string() + ".new";
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) == 0) stale.push_back(it->path());
+  }
+  for (const fs::path& path : stale) fs::remove(path, ec);
 }
 
 SqlitePrefStore::OpenResult SqlitePrefStore::OpenOrCreate(std::string& reason) {
@@ -316,9 +436,10 @@ SqlitePrefStore::OpenResult SqlitePrefStore::OpenOrCreate(std::string& reason) {
 // Builds an empty prefs database under a scratch name and renames it into place, so a kill
 // at any point leaves either no file or a whole one.
 SqlitePrefStore::OpenResult SqlitePrefStore::CreateFresh(std::string& reason) const {
-  const std::string scratch = path_ + ".new";
+  // Named by the process too: a scratch file is never one another process is making.
+  const std::string scratch = path_ + ".new-" + std::to_string(getpid());
   const auto removeScratch = [&scratch] {
-    std::error_code ec;  // a scratch file of an earlier run killed while making it: never used
+    std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(scratch + suffix, ec);
   };
   removeScratch();
@@ -351,25 +472,86 @@ SqlitePrefStore::OpenResult SqlitePrefStore::CreateFresh(std::string& reason) co
   return OpenResult::Ok;
 }
 
-// Immutable mode reads the file without the -shm that a read-only folder cannot hold. Only a
-// file closed cleanly is read: with a journal beside it the file alone may be half-updated.
-// Returns the number of entries read, or -1 when nothing could be.
-int SqlitePrefStore::LoadReadOnly() {
-  if (!NonEmptyFile(path_) || NonEmptyFile(path_ + "-wal") || !HasDatabaseHeader(path_)) {
-    return -1;
+// A read-only connection reads the file with its journal when SQLite can (it needs the -shm,
+// which a full disk or a read-only folder may not give it); otherwise immutable mode reads the
+// file alone, without the journal's later changes (olderThanJournal): an older save beats a
+// fresh installation. Returns the number of entries read, or -1 when nothing could be.
+int SqlitePrefStore::LoadReadOnly(bool& olderThanJournal) {
+  olderThanJournal = false;
+  if (!NonEmptyFile(path_) || !HasDatabaseHeader(path_)) return -1;
+  const bool journal = NonEmptyFile(path_ + "-wal");
+  const auto read = [this](const std::string& name, int flags) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string check;
+    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA quick_check", &check);
+    PrefTable table;
+    int skipped = 0;
+    if (rc == SQLITE_OK && check == "ok") rc = ReadRows(db, table, skipped);
+    sqlite3_close(db);
+    if (rc != SQLITE_DONE) return -1;
+    table_ = std::move(table);
+    return static_cast<int>(table_.size());
+  };
+  if (journal) {
+    if (const int loaded = read(path_, SQLITE_OPEN_READONLY); loaded >= 0) return loaded;
+    olderThanJournal = true;
   }
+  return read(FileUri(path_) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+// The game's own file holds the prefs table and nothing else. Read on a read-only connection
+// before the store's own opens it, which would switch the journal mode and add the table.
+SqlitePrefStore::OpenResult SqlitePrefStore::CheckOwnLayout(std::string& reason) const {
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2((FileUri(path_) + "?immutable=1").c_str(), &db,
-                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-  std::string check;
-  if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA quick_check", &check);
-  PrefTable table;
-  int skipped = 0;
-  if (rc == SQLITE_OK && check == "ok") rc = ReadRows(db, table, skipped);
+  int rc = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc == SQLITE_OK) sqlite3_extended_result_codes(db, 1);
+  if (rc == SQLITE_OK) sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_stmt* list = nullptr;
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name FROM sqlite_schema", -1, &list,
+                            nullptr);
+  }
+  bool hasTable = false;
+  std::string other;
+  while (rc == SQLITE_OK && (rc = sqlite3_step(list)) == SQLITE_ROW) {
+    const auto column = [list](int i) {
+      const unsigned char* text = sqlite3_column_text(list, i);
+      return std::string(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+    };
+    if (column(2) != "prefs") {
+      if (other.empty()) other = column(0) + " '" + column(1) + "'";
+    } else if (column(0) == "table") {
+      hasTable = true;
+    }
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(list);
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  if (rc == SQLITE_OK && hasTable && other.empty()) {
+    // The columns too: a table of that name with others is another program's.
+    sqlite3_stmt* columns = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, int_value, text_value FROM prefs LIMIT 0", -1,
+                           &columns, nullptr) != SQLITE_OK) {
+      other = "a prefs table with other columns";
+    }
+    sqlite3_finalize(columns);
+  }
+  const std::string error = rc != SQLITE_OK && db != nullptr ? sqlite3_errmsg(db) : "";
   sqlite3_close(db);
-  if (rc != SQLITE_DONE) return -1;
-  table_ = std::move(table);
-  return static_cast<int>(table_.size());
+  if (rc != SQLITE_OK) {
+    reason = error.empty() ? sqlite3_errstr(rc) : error;
+    return IsCorruption(rc) ? OpenResult::NotUsable : OpenResult::Unavailable;
+  }
+  if (!other.empty()) {
+    reason = "it holds " + other;
+    return OpenResult::Foreign;
+  }
+  if (!hasTable) {
+    reason = "it holds no prefs table";
+    return OpenResult::Foreign;
+  }
+  return OpenResult::Ok;
 }
 
 std::string SqlitePrefStore::IntegrityCheck(const std::string& path) {
@@ -389,6 +571,7 @@ SqlitePrefStore::OpenResult SqlitePrefStore::TryOpen(std::string& reason) {
     reason = "no SQLite header";
     return OpenResult::NotUsable;
   }
+  if (const OpenResult own = CheckOwnLayout(reason); own != OpenResult::Ok) return own;
   const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
@@ -539,6 +722,9 @@ void SqlitePrefStore::WriterLoop() {
       if (failedAttempts_ > 0) {
         Log::Infof("prefs: saved {} changes to {} after {} failed attempts", count, path_,
                    failedAttempts_);
+        Notices::Dismiss(failureNotice_);
+        Notices::Post("Saving works again: your progress is saved.", NoticeSeverity::Info,
+                      kRecoveredNoticeSeconds);
       }
       failedAttempts_ = 0;
       committing_.clear();
@@ -546,6 +732,11 @@ void SqlitePrefStore::WriterLoop() {
       // One line per run of failures: a full disk would otherwise log every second.
       Log::Errorf("prefs: could not save {} changes to {}: {}; keeping them to retry", count, path_,
                   error);
+      failureNotice_ = Notices::Post(
+          fmt::format("Your progress cannot be saved right now ({}). The game keeps trying; "
+                      "quitting now loses what was not saved.",
+                      error),
+          NoticeSeverity::Error);
     }
 
     lock.lock();

@@ -2,12 +2,15 @@
 //
 // Owns: the database file (WAL journal, synchronous=FULL), an in-memory copy of every entry,
 // and a writer thread that commits each frame's changed entries in one transaction.
-// Depends on: PrefTable, SQLite, Log.
+// Depends on: PrefTable, StoreLock, SQLite, Log, Notices (the player is told when saving fails).
 // Never: touches the disk on the main thread after opening, builds SQL from keys or values
 // (all bound parameters), or deletes a file it did not make: a file that is not a usable prefs
 // database is renamed aside (<path>.corrupt-<time>, its -wal and -shm with it) and the store
-// starts fresh. A fresh file is made whole under <path>.new and renamed into place, so the
-// game never leaves an empty or half-made prefs file of its own; an empty one is damage.
+// starts fresh. A fresh file is made whole under <path>.new-<pid> and renamed into place, so
+// the game never leaves an empty or half-made prefs file of its own; an empty one is damage.
+// Never writes without holding the store's lock (<path>.lock): a second copy of the game on
+// the same store reads nothing and touches nothing (HeldByAnotherCopy). Never opens a path
+// that is not a regular file (a link only to one), nor changes another program's database.
 // Design decision: reads and writes go to memory on the main thread; EndFrame swaps the
 // frame's batch to the writer under one short lock, so a frame never waits on the disk and a
 // crash loses at most the frames not yet committed (the last one, in practice). Cost: a write
@@ -25,6 +28,7 @@
 
 #include "platform/PrefStore.h"
 #include "platform/PrefTable.h"
+#include "platform/StoreLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -33,10 +37,19 @@ namespace platform {
 
 class SqlitePrefStore final : public PrefStore {
  public:
+  // How the open went, for the player: whether this run's progress is saved.
+  enum class Standing {
+    Saving,             // the file is open and every frame's changes are committed
+    NotSaving,          // the file cannot be written: what could be read is in memory
+    HeldByAnotherCopy,  // another running copy holds the store: nothing read or touched
+    Refused,            // not a prefs file of this game: nothing read or touched
+  };
+
   // Opens (or creates, with its folder) the database at path and loads every entry. A file
   // that cannot be used is logged and moved aside; if even a fresh file cannot be opened the
-  // store still works for this run, in memory only (persistent() is false). In a folder that
-  // is not writable, a cleanly closed file there is still read, so the saved progress shows.
+  // store still works for this run, in memory only (persistent() is false). A file that can be
+  // read but not written (a read-only file or folder, a full disk) is read into memory, so
+  // the saved progress shows (NotSaving). See Standing for the rest.
   explicit SqlitePrefStore(std::string path);
   // Ends the current frame, waits until everything is committed and stops the writer.
   ~SqlitePrefStore() override;
@@ -62,6 +75,11 @@ class SqlitePrefStore final : public PrefStore {
   std::uint64_t CommittedFrames() const { return committedFrames_.load(std::memory_order_acquire); }
 
   bool persistent() const { return db_ != nullptr; }
+  Standing standing() const { return standing_; }
+  // Why the store does not save, in words for the player; empty while Saving.
+  const std::string& problem() const { return problem_; }
+  // Entries read at open (also when not saving): 0 is a fresh installation.
+  std::size_t entriesRead() const { return entriesRead_; }
   const std::string& path() const { return path_; }
   // Where an unusable file found at open was moved; empty when none was.
   const std::string& asidePath() const { return asidePath_; }
@@ -80,14 +98,19 @@ class SqlitePrefStore final : public PrefStore {
     int intValue;
     std::string text;
   };
-  enum class OpenResult { Ok, NotUsable, Unavailable };
+  enum class OpenResult { Ok, NotUsable, Unavailable, Foreign };
 
   void Open();
+  bool CheckPath(std::string& reason);
+  void RunInMemory(const std::string& reason);
+  void RefuseForeign(const std::string& reason);
   OpenResult OpenOrCreate(std::string& reason);
   OpenResult CreateFresh(std::string& reason) const;
   OpenResult TryOpen(std::string& reason);
   OpenResult LoadEntries(std::string& reason);
-  int LoadReadOnly();
+  int LoadReadOnly(bool& olderThanJournal);
+  OpenResult CheckOwnLayout(std::string& reason) const;
+  void RemoveStaleScratchFiles() const;
   bool Prepare(const char* sql, sqlite3_stmt** statement, std::string& reason);
   void CloseDatabase();
   std::string MoveAside(std::string& error) const;
@@ -97,6 +120,10 @@ class SqlitePrefStore final : public PrefStore {
 
   std::string path_;
   std::string asidePath_;
+  StoreLock lock_;
+  Standing standing_ = Standing::NotSaving;
+  std::string problem_;
+  std::size_t entriesRead_ = 0;
 
   // Main thread.
   PrefTable table_;
@@ -111,6 +138,7 @@ class SqlitePrefStore final : public PrefStore {
   sqlite3_stmt* upsert_ = nullptr;
   std::vector<Write> committing_;  // the batch being committed, kept after a failure to retry
   int failedAttempts_ = 0;
+  std::uint64_t failureNotice_ = 0;  // the player's notice while commits fail
 
   // Shared, under mutex_.
   std::mutex mutex_;

@@ -16,7 +16,6 @@
 #include "flow/InteractionOutline_Handler.h"
 #include "flow/LevelHandler.h"
 #include "flow/TutorialPathWays.h"
-#include "interaction/DemoIdolScript.h"
 #include "interaction/RovaCore.h"
 #include "interaction/RovaDefaultHUD.h"
 #include "interaction/RovaKitPrefabs.h"
@@ -25,24 +24,22 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/UiBuilder.h"
-#include "scenes/gameplay/BathLevel.h"
 #include "scenes/gameplay/CageBlocks.h"
-#include "scenes/gameplay/CatCageLevel.h"
+#include "scenes/gameplay/CatBlock.h"
 #include "scenes/gameplay/DeliveryVan.h"
-#include "scenes/gameplay/DogFeeding.h"
-#include "scenes/gameplay/DogIntake.h"
 #include "scenes/gameplay/DrivePedal.h"
+#include "scenes/gameplay/FeedingKit.h"
 #include "scenes/gameplay/GameplayHud.h"
 #include "scenes/gameplay/GameplayOpening.h"
 #include "scenes/gameplay/HospitalRoom.h"
-#include "scenes/gameplay/Level8Rescue.h"
 #include "scenes/gameplay/OfficeComputerGui.h"
 #include "scenes/gameplay/SceneParticles.h"
 #include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
-#include "scenes/gameplay/VanRescue.h"
+#include "scenes/gameplay/WashStation.h"
 #include "scenes/gameplay/ZoneEvent.h"
+#include "scenes/levels/LevelCatalog.h"
 #include "shell/BoundKeyPrompt.h"
 
 namespace shelter {
@@ -50,29 +47,9 @@ namespace shelter {
 namespace {
 
 using namespace colours;
-using place::kDropPoint;
 using place::kFloor;
 using place::kVanHandOver;
 constexpr float kAppVersion = 1.2f;
-
-// The player's start on each level: position on the floor and heading (0 faces north, 90 east).
-struct StartPoint {
-  Vector3 position;
-  float yaw;
-};
-const StartPoint kStarts[GameplayScene::kLevelCount] = {
-    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 0: the office first
-    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 1
-    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 2
-    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 3
-    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 4: the ambulance in view
-    {{0.0f, kFloor, 24.0f}, 0.0f},     // 5: the medical kit at the gate
-    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 6: the ambulance in view
-    {{-4.0f, kFloor, 11.0f}, -90.0f},  // 7: the office's cupboard
-    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 8: the ambulance in view
-    {{4.0f, kFloor, 2.0f}, 90.0f},     // 9: by the dog block
-    {{-1.0f, kFloor, 15.0f}, 80.0f},   // 10: the ambulance in view
-};
 
 // --- The kit and the director ------------------------------------------------------------
 
@@ -80,9 +57,10 @@ void BuildKit(SceneWiring& w) {
   GameObject& coreObject = CreateGameObject("RovaCore");
   auto& core = coreObject.AddComponent<RovaCore>();
   GameObject& markers = CreateGameObject("StartPositions");
-  for (int level = 0; level < GameplayScene::kLevelCount; ++level) {
-    GameObject& marker = ShelterProps::Marker(&markers.transform(), "Level" + std::to_string(level),
-                                              kStarts[level].position, kStarts[level].yaw);
+  for (const LevelRow& row : LevelCatalog::Rows()) {
+    GameObject& marker =
+        ShelterProps::Marker(&markers.transform(), "Level" + std::to_string(row.level),
+                             row.start.position, row.start.yaw);
     core.StartPosition.push_back(marker.transform());
     w.levels->StartPosition.push_back(marker);
   }
@@ -119,6 +97,7 @@ void BuildDirector(SceneWiring& w) {
   gm.happyMode = "MoodHappy";
   gm.sadMode = "MoodSad";
   gm.frustratedMode = "MoodFrustrated";
+  gm.levelObjectives = LevelCatalog::Objectives();
 
   w.outlines = &director.AddComponent<InteractionOutline_Handler>();
   gm.interactionOutline_Handler = *w.outlines;
@@ -130,7 +109,7 @@ void BuildDirector(SceneWiring& w) {
   GameObject& levelObject = CreateGameObject("LevelHandler");
   w.levels = &levelObject.AddComponent<LevelHandler>();
   GameObject& roots = CreateGameObject("Levels");
-  for (int level = 0; level < GameplayScene::kLevelCount; ++level) {
+  for (int level = 0; level < LevelCatalog::kCount; ++level) {
     GameObject& root = CreateGameObject("Level" + std::to_string(level), &roots.transform());
     root.SetActive(false);
     w.levelRoots[level] = &root.transform();
@@ -167,7 +146,7 @@ void WireOutlines(SceneWiring& w) {
 void BuildTrails(SceneWiring& w) {
   GameManager& gm = *w.gm;
   Transform& trails = CreateGameObject("Trails", w.content).transform();
-  const Vector3 start = kStarts[0].position;
+  const Vector3 start = LevelCatalog::Row(0).start.position;
   const Vector3 officeDoor(-12.0f, kFloor, 11.0f);
   const Vector3 seat(-18.0f, kFloor, 11.0f);
   const Vector3 yard(4.0f, kFloor, 16.0f);
@@ -197,8 +176,8 @@ void BuildTrails(SceneWiring& w) {
 
 // --- The office -------------------------------------------------------------------------
 
-// Returns the cupboard, whose shelf the feeding level stocks.
-GameObject& BuildOffice(SceneWiring& w, ComputersManager& computer) {
+// The cupboard, whose shelf a feeding level stocks, goes to w.cupboard.
+void BuildOffice(SceneWiring& w, ComputersManager& computer) {
   GameManager& gm = *w.gm;
   Transform& office = w.place.office->transform();
   ShelterProps::Solid(&office, "Desk", Vector3(-20.0f, kFloor + 0.4f, 11.0f),
@@ -219,21 +198,21 @@ GameObject& BuildOffice(SceneWiring& w, ComputersManager& computer) {
   });
 
   // The cupboard: level 7 puts the food and water containers on a shelf in front of it, and
-  // lights it up as the player comes in (DogFeeding).
+  // lights it up as the player comes in.
   GameObject& cupboard = ShelterProps::Solid(
       &office, "Cupboard", Vector3(-25.3f, kFloor + 1.0f, 16.0f), Vector3(0.8f, 2.0f, 2.0f), kWood);
   w.outlines->Cuboard = ShelterProps::OutlineOf(cupboard);
+  w.cupboard = &cupboard.transform();
   // Walking in shows the way to the computer.
   GameObject& entranceZone = ShelterProps::Zone(
       &office, "EntranceZone", Vector3(-13.5f, kFloor + 1.0f, 11.0f), Vector3(2.0f, 2.0f, 3.0f));
   Bind(entranceZone.AddComponent<ZoneEvent>().onEnter, *w.tutorial,
        &TutorialPathWays::ShowOfficeComputerPathway);
-  return cupboard;
 }
 
 // --- The ambulance ------------------------------------------------------------------------
 
-void BuildAmbulance(SceneWiring& w, const HudParts& hud, Ref<GameObject>& cargoPlaceParent) {
+void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   GameObject& yard = CreateGameObject("Yard");
   GameObject& ambulance = CreateGameObject("Ambulance", &yard.transform());
   ambulance.tag = "Ambulance";
@@ -276,7 +255,6 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud, Ref<GameObject>& cargoP
   GameObject& stepOut = ShelterProps::Marker(&ambulance.transform(), "StepOut",
                                              parked + Vector3(-2.3f, -0.5f, 0.8f), 0.0f);
   ShelterProps::Marker(&ambulance.transform(), "Rear", parked + Vector3(0.0f, -0.5f, -3.6f));
-  cargoPlaceParent = ambulance;
 
   GameObject& cameraObject = CreateGameObject("AmbulanceCamera", &yard.transform());
   cameraObject.AddComponent<Camera>();
@@ -284,6 +262,7 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud, Ref<GameObject>& cargoP
   cameraObject.SetActive(false);
 
   auto& drive = ambulance.AddComponent<AmbulanceDrive>();
+  w.drive = &drive;
   drive.Ambulance = ambulance;
   drive.AmbulanceControl = hud.driving;
   drive.PlayerControl = hud.controls;
@@ -329,7 +308,8 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud, Ref<GameObject>& cargoP
                      Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kDropTag.data());
 }
 
-void BuildDrone(SceneWiring& w, Vector3 dropAt) {
+void BuildDrone(SceneWiring& w) {
+  const Vector3 dropAt = place::kDroneDrop;
   GameManager& gm = *w.gm;
   GameObject& cutscene = CreateGameObject("DroneCutScene", w.content);
   GameObject& drone =
@@ -346,63 +326,11 @@ void BuildDrone(SceneWiring& w, Vector3 dropAt) {
   gm.DroneCutScene = cutscene;
 }
 
-// --- The levels ---------------------------------------------------------------------------
+// --- The player's own dog ------------------------------------------------------------------
 
-void BuildLevelTasks(SceneWiring& w, const Hospital& hospital, GameObject& ambulance,
-                     AmbulanceDrive& drive) {
+void BuildPlayerDog(SceneWiring& w) {
   GameManager& gm = *w.gm;
   Transform* content = w.content;
-
-  // Level 0: the injured dog by the road, carried into the ambulance, then to the exam table.
-  GameObject& spot0 = CreateGameObject("PickRescue", w.levelRoots[0]);
-  ShelterProps::Zone(&spot0.transform(), "PickZone", Vector3(10.0f, kFloor + 1.0f, 70.0f),
-                     Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kPickTag.data());
-  spot0.SetActive(false);
-  drive.PickRescue = spot0;
-  GameObject& dog = ShelterProps::Animal(content, "InjuredDog", "Dog",
-                                         Vector3(15.0f, kFloor, 74.0f), kBrownDog, 180.0f);
-  ShelterProps::AnimalPickup(dog, "Pick up the injured dog");
-  dog.SetActive(false);
-  gm.InjuredDog = dog;
-  ShelterProps::PutBack(&ambulance.transform(), "Cargo",
-                        ambulance.transform().position() + Vector3(0.0f, 0.0f, -2.0f), dog,
-                        "Put the dog in the ambulance");
-  // The drop-off moves the rescued dog to the exam table (level 2's is CatCageLevel's).
-  auto& relay = ShelterProps::Zone(w.levelRoots[0], "DropRelay",
-                                   Vector3(-3.0f, kFloor + 1.0f, 4.0f), Vector3(6.0f, 3.0f, 6.0f))
-                    .AddComponent<ZoneEvent>();
-  relay.triggerTag = "Ambulance";
-  Bind(relay.onEnter, gm, &GameManager::Transform_Location);
-
-  // Level 1: the drone brings the medical box to the yard; it goes on the hospital's shelf.
-  const Vector3 boxDrop(0.0f, kFloor, 22.0f);
-  GameObject& marker1 = ShelterProps::Shape(
-      content, "PickMedicalBox", boxDrop + Vector3(0.0f, 0.01f, 0.0f), Vector3(1.6f, 0.02f, 1.6f),
-      glm::vec4(0.95f, 0.2f, 0.2f, 0.5f), Primitive::Cylinder);
-  marker1.SetActive(false);
-  gm.PickMedicalBox = marker1;
-  auto& box = ShelterProps::Pickup(content, "MedicalBox", boxDrop + Vector3(0.0f, 0.25f, 0.0f),
-                                   Vector3(0.6f, 0.4f, 0.5f), kKit, "Pick up the medical kit");
-  auto& idol = box.gameObject().AddComponent<DemoIdolScript>();
-  Bind(box.pickUpEvent, idol, &DemoIdolScript::idolPickupEvent);
-  Bind(box.putBackEvent, idol, &DemoIdolScript::idolReturnEvent);
-  box.putBackEventRepeat = eEventRepeatMode::ONCE;
-  box.gameObject().SetActive(false);
-  gm.MedicalBox = box.gameObject();
-  ShelterProps::PutBack(&hospital.shelf->transform(), "MedicalBoxPlace",
-                        Vector3(-15.3f, kFloor + 1.05f, -20.3f), box.gameObject(),
-                        "Put the medical kit on the shelf");
-  BuildDrone(w, boxDrop);
-
-  // Level 5: a medical kit waits at the gate; on the shelf it completes the level.
-  auto& kit5 =
-      ShelterProps::Pickup(w.levelRoots[5], "MedicalKit", Vector3(0.0f, kFloor + 0.2f, 27.0f),
-                           Vector3(0.6f, 0.4f, 0.5f), kKit, "Pick up the medical kit");
-  kit5.putBackEventRepeat = eEventRepeatMode::ONCE;
-  Bind(kit5.putBackEvent, *w.complete, &Complete::CompleteLevel);
-  ShelterProps::PutBack(w.levelRoots[5], "MedicalKitPlace", Vector3(-15.3f, kFloor + 1.05f, -21.7f),
-                        kit5.gameObject(), "Put the medical kit on the shelf");
-
   // The dog whose clip the director's animation changer plays.
   gm.PlayerDog = ShelterProps::Animal(content, "PlayerDog", "Dog", Vector3(2.0f, kFloor, 8.0f),
                                       kMuddyDog, 45.0f);
@@ -431,23 +359,23 @@ void GameplayScene::Build(Scene&) {
   WireOutlines(w);
   BuildTrails(w);
 
+  // The shared place, which every level shows and the level builders add to.
   HudParts hud = GameplayHud::Build(*w.gm, *w.complete);
   ComputersManager& computer = OfficeComputerGui::Build(*w.gm);
-  GameObject& cupboard = BuildOffice(w, computer);
+  BuildOffice(w, computer);
   CageBlocks::Build(w);
-  DogFeeding::Build(w, cupboard.transform());
-  DogIntake::Build(w);
-  CatCageLevel::Build(w);
-  const Hospital hospital = HospitalRoom::Build(w);
-  Ref<GameObject> ambulance;
-  BuildAmbulance(w, hud, ambulance);
-  VanRescue::Build(w);
+  FeedingKit::BuildBowls(w);
+  CatBlock::Build(w);
+  HospitalRoom::Build(w);
+  BuildAmbulance(w, hud);
+  WashStation::Build(w);
+  BuildDrone(w);
+  BuildPlayerDog(w);
+
+  // Each level's own content, from the catalogue; then the van, whose cargo places are made for
+  // the cats of the van levels.
+  for (const LevelRow& row : LevelCatalog::Rows()) row.build(w);
   DeliveryVan::Build(w);
-  AmbulanceDrive& drive = *ambulance->GetComponent<AmbulanceDrive>();
-  BuildLevelTasks(w, hospital, *ambulance, drive);
-  Level8Rescue::Build(w, hospital);
-  CatCageLevel::BuildRescue(w, drive);
-  BathLevel::Build(w);
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
 }

@@ -153,11 +153,13 @@ void BuildLevelsPanel(const Menu& m, GameObject& panel) {
   Transform& root = panel.transform();
   Heading(root, "Choose a level", UiStyle::kTextLight);
   auto& locks = panel.AddComponent<unlock>();
+  // Two rows, the upper one the longer when the count is odd, each centred.
+  constexpr int kUpperRow = (MainMenuScene::kLevelButtons + 1) / 2;
   for (int level = 0; level < MainMenuScene::kLevelButtons; ++level) {
-    // Six on the upper row, five on the lower.
-    const bool upper = level < 6;
-    const int column = upper ? level : level - 6;
-    const float x = (static_cast<float>(column) - (upper ? 2.5f : 2.0f)) * 240.0f;
+    const bool upper = level < kUpperRow;
+    const int column = upper ? level : level - kUpperRow;
+    const int inRow = upper ? kUpperRow : MainMenuScene::kLevelButtons - kUpperRow;
+    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.0f) * 240.0f;
     Button& button =
         UiBuilder::MakeButton(root, "Level" + std::to_string(level), std::to_string(level + 1),
                               UiPlace::Centre({x, upper ? 110.0f : -150.0f}, {200.0f, 200.0f}),

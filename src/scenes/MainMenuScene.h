@@ -18,6 +18,8 @@
 // never over the pet choice, the levels or the loading screen.
 #pragma once
 
+#include "scenes/levels/LevelCatalog.h"
+
 namespace engine {
 class Scene;
 }
@@ -27,7 +29,7 @@ namespace shelter {
 class MainMenuScene {
  public:
   static constexpr const char* kCanvas = "Menu";
-  static constexpr int kLevelButtons = 11;  // levels 0 to 10
+  static constexpr int kLevelButtons = LevelCatalog::kCount;  // one per level
 
   static void Build(engine::Scene& scene);
 };

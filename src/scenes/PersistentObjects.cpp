@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "flow/scenery/DontDestroy.h"
+#include "scenes/NoticeOverlay.h"
 #include "scenes/SceneSounds.h"
 #include "shell/Music_Handler.h"
 
@@ -53,6 +54,7 @@ void PersistentObjects::BuildIfMissing() {
   ads.gameObject().AddComponent<DontDestroy>();
   BuildAnalytics();
   BuildMusic();
+  NoticeOverlay::Build().gameObject().AddComponent<DontDestroy>();
 }
 
 }  // namespace shelter

@@ -1,7 +1,8 @@
 // PersistentObjects: the objects every scene reaches and that live from the splash to the end
 // of the run - the ads facade with its units and ad-loading overlay ("AdsManager"), the
 // analytics manager with the analytics bootstrap ("AnalyticsManager") and the background music
-// ("Music", an AudioSource in the Music group with Music_Handler) - each kept with DontDestroy.
+// ("Music", an AudioSource in the Music group with Music_Handler) and the player's notices
+// ("Notices", NoticeOverlay) - each kept with DontDestroy.
 //
 // Who calls it: the scene builders (the splash; the menu and the play scene too, for runs that
 // start there with --scene or --level).

@@ -171,6 +171,7 @@ TEST_F(AppTest, ADamagedPrefsFileIsKeptAsideAndTheGameStartsFresh) {
     const auto prefs = folder / "prefs.db";
     c.prepare(prefs);
     const std::string damaged = ReadBytes(prefs);
+    std::filesystem::remove(folder / "prefs.db.lock");  // the lock of the store that made it
     ASSERT_EQ(FilesIn(folder), std::vector<std::string>{"prefs.db"});
 
     const auto script = home / "fresh.script";
@@ -186,7 +187,9 @@ TEST_F(AppTest, ADamagedPrefsFileIsKeptAsideAndTheGameStartsFresh) {
     const std::string aside = files[1];
     EXPECT_EQ(aside.rfind("prefs.db.corrupt-", 0), 0u) << aside;
     for (std::size_t i = 2; i < files.size(); ++i) {
-      EXPECT_TRUE(files[i] == aside + "-shm" || files[i] == aside + "-wal") << files[i];
+      EXPECT_TRUE(files[i] == aside + "-shm" || files[i] == aside + "-wal" ||
+                  files[i] == "prefs.db.lock")
+          << files[i];
     }
     EXPECT_EQ(ReadBytes(folder / aside), damaged);
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/SqlitePrefStore.h"
+#include "scenes/levels/LevelCatalog.h"
 #include "support/TempHome.h"
 
 extern char** environ;
@@ -185,7 +186,7 @@ TEST(DemoTest, PlaysTheLevelsAndLeavesThePlayersStoreAlone) {
   EXPECT_NE(level2, std::string::npos) << out;
   // Every level's route ran, one after another, and the last Next went back to the menu.
   std::size_t at = 0;
-  for (int level = 0; level <= 10; ++level) {
+  for (int level = 0; level < shelter::LevelCatalog::kCount; ++level) {
     at = Find(out, "] level" + std::to_string(level) + ".script ", at);
     ASSERT_NE(at, std::string::npos) << "level " << level << " was not played:\n" << out;
   }

@@ -272,5 +272,57 @@ TEST_F(CalendarTest, UnreadableStoredDatesCountAsAbsent) {
   EXPECT_EQ(calendar->Timer->text, "Next Reward: 00:00:00");
 }
 
+// The claim stores the culture that wrote its dates, and they are read back with it: a change
+// of the player's language neither gives a free claim nor moves the claim to another day.
+TEST_F(CalendarTest, AClaimReadsBackAfterTheLanguageChanges) {
+  struct Pair {
+    const char* writer;
+    const char* reader;
+  };
+  // Each pair misreads the claim's text today (checked below): as absent (a free claim) or as
+  // another date (no claim for a month).
+  const Pair pairs[] = {{"en-US", "de-DE"}, {"en-US", "ur-PK"}, {"en-GB", "en-US"},
+                        {"de-DE", "en-US"}, {"en-US", "en-GB"}, {"ja-JP", "ko-KR"}};
+  const platform::LocalDateTime claimedAt = At(2027, 1, 2, 10, 0);
+  for (const Pair& pair : pairs) {
+    SCOPED_TRACE(std::string(pair.writer) + " then " + pair.reader);
+    const platform::Culture writer = platform::Culture::FromName(pair.writer);
+    const platform::Culture reader = platform::Culture::FromName(pair.reader);
+    ASSERT_NE(reader.ParseGeneral(writer.FormatGeneral(claimedAt)), claimedAt)
+        << "this pair reads the other's dates already";
+
+    prefs().SetString("Reward_Claim_Datetime", "");
+    prefs().SetString("Reward_Datetime_Culture", "");
+    UseCulture(pair.writer);
+    clock.Set(claimedAt);
+    MakeCalendar();
+    Step();
+    calendar->ClaimReward();
+    EXPECT_EQ(prefs().GetString("Reward_Claim_Datetime"), writer.FormatGeneral(claimedAt));
+    EXPECT_EQ(prefs().GetString("Reward_Datetime_Culture"), writer.name());
+    const int cash = prefs().GetInt(kCash);
+    const int index = prefs().GetInt("Next_Reward_Index");
+    calendar->gameObject().SetActive(false);
+
+    UseCulture(pair.reader);
+    clock.Set(claimedAt + platform::TimeSpan::FromHours(1));
+    logs.Clear();
+    MakeCalendar();
+    StepSeconds(2.1);
+    EXPECT_EQ(ReadyDay(), -1) << "no free claim an hour later";
+    EXPECT_EQ(calendar->Timer->text, "Next Reward: 23:00:00");
+    EXPECT_EQ(logs.Count("DailyRewards: the stored date"), 0);
+    clock.Set(claimedAt + platform::TimeSpan::FromHours(23));
+    StepSeconds(2.1);
+    EXPECT_EQ(ReadyDay(), index) << "ready again 23 hours after the claim";
+    calendar->ClaimReward();  // now written in the reader's form, under its name
+    EXPECT_EQ(prefs().GetString("Reward_Claim_Datetime"),
+              reader.FormatGeneral(claimedAt + platform::TimeSpan::FromHours(23)));
+    EXPECT_EQ(prefs().GetString("Reward_Datetime_Culture"), reader.name());
+    EXPECT_GE(prefs().GetInt(kCash), cash);
+    calendar->gameObject().SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace shelter::test

@@ -1,8 +1,11 @@
 // Culture: the office clock's labels, the stored general form and its parse, culture choice.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Culture.h"
 #include "platform/Log.h"
@@ -174,6 +177,42 @@ TEST(CultureTest, NameComesFromConfigurationThenLcAllLcTimeLang) {
     EXPECT_EQ(culture.name(), c.culture);
     EXPECT_EQ(log.Count("culture:"), c.warns ? 1 : 0);
   }
+}
+
+// The calendar stores the name of the culture that wrote its dates and reads them back with
+// FromName(that name): for every culture ICU has, that culture is the writer again.
+// SHELTER_CULTURE_PAIRS=1 also counts, over every pair of cultures, the pairs that misread
+// one another's dates (the figure of docs/RELIABILITY.md).
+TEST(CultureTest, EveryCultureIsRemadeFromItsStoredNameAndReadsItsOwnDates) {
+  LogCapture quiet;
+  const platform::LocalDateTime claim = platform::LocalDateTime::FromParts(2027, 1, 2, 10, 0, 0);
+  const std::vector<std::string> names = Culture::AvailableNames();
+  ASSERT_GT(names.size(), 300u);
+  std::vector<std::string> texts;
+  std::vector<Culture> cultures;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    Culture writer = Culture::FromName(name);
+    const Culture remade = Culture::FromName(writer.name());
+    EXPECT_EQ(remade.name(), writer.name());
+    EXPECT_EQ(remade.generalPattern(), writer.generalPattern());
+    const std::string text = writer.FormatGeneral(claim);
+    EXPECT_EQ(remade.ParseGeneral(text), claim) << text;
+    texts.push_back(text);
+    cultures.push_back(std::move(writer));
+  }
+  if (std::getenv("SHELTER_CULTURE_PAIRS") == nullptr) return;
+  long absent = 0;
+  long wrong = 0;
+  for (std::size_t w = 0; w < cultures.size(); ++w) {
+    for (std::size_t r = 0; r < cultures.size(); ++r) {
+      const auto read = cultures[r].ParseGeneral(texts[w]);
+      absent += read ? 0 : 1;
+      wrong += read && *read != claim ? 1 : 0;
+    }
+  }
+  std::printf("%zu cultures, %zu ordered pairs: read as absent %ld, read as another date %ld\n",
+              cultures.size(), cultures.size() * cultures.size(), absent, wrong);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // shows the level's objective and the level handler shows that level's root alone.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "app/App.h"
@@ -12,18 +13,20 @@
 #include "platform/MemoryPrefStore.h"
 #include "platform/WebFakeClient.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/levels/LevelCatalog.h"
 
 namespace shelter {
 namespace {
 
-const char* const kRescue =
+constexpr const char* kRescue =
     "Pick up the Emergency Rescue Dog his owner complain her he lost her pick them using ambulance";
-const char* const kMedical =
+constexpr const char* kMedical =
     "Pick up the Medical Kit Box you Buy Drone is Coming, Collect and drop the Hospital Room";
-const char* const kFood =
+constexpr const char* kFood =
     "Pick up the Food Box you Buy Drone is Coming, Collect and give the food from Dog";
 
-const char* const kObjectives[GameplayScene::kLevelCount] = {
+// Written out here, not read from the catalogue: the label must show these very texts.
+constexpr auto kObjectives = std::to_array<const char*>({
     "Go to the Ambulance and reach the Location spot where is injured dog Collect them",
     kMedical,
     kRescue,
@@ -34,7 +37,10 @@ const char* const kObjectives[GameplayScene::kLevelCount] = {
     kFood,
     kRescue,
     kFood,
-    kRescue};
+    kRescue,
+});
+static_assert(kObjectives.size() == LevelCatalog::kCount,
+              "one objective per level of the catalogue");
 
 class GameplaySceneTest : public ::testing::TestWithParam<int> {
  protected:
@@ -70,6 +76,7 @@ class GameplaySceneTest : public ::testing::TestWithParam<int> {
 
 TEST_P(GameplaySceneTest, StartsWithoutErrorsAndShowsTheLevel) {
   const int level = GetParam();
+  ASSERT_NE(LevelCatalog::Row(level).build, nullptr) << "level " << level << " has no builder";
   prefs_.SetInt("Levels", level);
   prefs_.SetInt("CanShowPathways", 1);  // a later play: straight into play
   platform::LogCapture log;
@@ -83,8 +90,8 @@ TEST_P(GameplaySceneTest, StartsWithoutErrorsAndShowsTheLevel) {
   EXPECT_EQ(errors, "") << "level " << level;
   GameObject* label = Find("Hud/Play/Screen/Objective/Label");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->GetComponent<Text>()->text, kObjectives[level]);
-  for (int other = 0; other < GameplayScene::kLevelCount; ++other) {
+  EXPECT_EQ(label->GetComponent<Text>()->text, kObjectives.at(static_cast<std::size_t>(level)));
+  for (int other = 0; other < LevelCatalog::kCount; ++other) {
     GameObject* root = Find("Levels/Level" + std::to_string(other));
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->activeSelf(), other == level) << "root of level " << other;
@@ -93,8 +100,7 @@ TEST_P(GameplaySceneTest, StartsWithoutErrorsAndShowsTheLevel) {
   EXPECT_FALSE(Find("Hud/FirstPlay")->activeInHierarchy());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GameplaySceneTest,
-                         ::testing::Range(0, GameplayScene::kLevelCount));
+INSTANTIATE_TEST_SUITE_P(Levels, GameplaySceneTest, ::testing::Range(0, LevelCatalog::kCount));
 
 // The very first play opens on the first-play screen; its OK brings the play screen back.
 TEST_F(GameplaySceneTest, FirstPlayOpensOnTheInformationScreen) {

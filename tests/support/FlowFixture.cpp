@@ -15,6 +15,7 @@
 #include "flow/InteractionOutline_Handler.h"
 #include "interaction/RovaCore.h"
 #include "interaction/RovaDefaultHUD.h"
+#include "scenes/levels/LevelCatalog.h"
 #include "shell/LoadingManager.h"
 #include "shell/SceneNames.h"
 
@@ -153,6 +154,7 @@ GameManager& FlowFixture::MakeDirector(int level) {
   director.VersionText = Label("VersionText");
   director.PatchNotesText = Label("PatchNotesText");
   director.Dialoughtext = Label("Dialoughtext", "scene text");
+  director.levelObjectives = LevelCatalog::Objectives();  // as the play scene hands them over
   director.coinText = Label("coinText");
   director.diamondText = Label("diamondText");
   director.interactionButton = Make("interactionButton");

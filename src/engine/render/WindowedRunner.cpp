@@ -18,6 +18,8 @@
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/InputPump.h"
+#include "engine/render/ModelSubmitter.h"
+#include "engine/render/SceneModels.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlAudioOutput.h"
@@ -67,6 +69,7 @@ struct WindowedRunner::Session {
   SceneRenderer scene;
   UiPainter painter;
   std::unique_ptr<InputPump> pump;
+  std::unique_ptr<ModelSubmitter> models;  // loaded models, for the world's scene renderer
   FrameBuilder builder;
   SceneFrame frame;
   RenderSettings applied;
@@ -195,6 +198,11 @@ bool WindowedRunner::Open(World& world, const std::string& title, Session& s, Au
     std::fprintf(stderr, "shelter: the renderer could not start: %s.\n", error.c_str());
     platform::Log::Error("render: " + error);
     return false;
+  }
+  // Only a drawn world reads model files: a headless run never gets here. A world that set
+  // its own submit hook (a test's hand-made mesh) keeps it.
+  if (!assetsDir.empty() && !world.GetOrAddSystem<SceneModels>().submit) {
+    s.models = ModelSubmitter::Install(world, assetsDir + "/models");
   }
   s.window.SetVsync(s.applied.vsync);
   s.window.SetFullscreen(s.applied.fullscreen);

@@ -13,7 +13,7 @@
 #include "flow/scenery/IgnoreTransportVanCollision.h"
 #include "interaction/RovaSlidingDoor.h"
 #include "scenes/SceneSounds.h"
-#include "scenes/gameplay/VanRescue.h"
+#include "scenes/gameplay/VanCat.h"
 #include "scenes/gameplay/ZoneEvent.h"
 
 namespace shelter {
@@ -145,7 +145,7 @@ void DeliveryVan::Build(SceneWiring& w) {
   floor.size = Vector3(1.6f, 0.24f, 1.4f);
   floor.isTrigger = true;
   auto& collected = sensor.AddComponent<ZoneEvent>();
-  collected.triggerTag = VanRescue::kCatTag;
+  collected.triggerTag = VanCat::kCatTag;
   Bind(collected.onEnter, gm, &GameManager::PetIsCollected);
 
   GameObject& walls = CreateGameObject("VanPassage", &van.transform());

@@ -5,8 +5,8 @@
 // is put down on it, the passage through the gate walls, and the places in the cargo area where
 // the hand-over cats (`Level_6_Luna_Cat`, `Level_10_Bella_Cat`) go down.
 //
-// Who calls it: GameplayScene, after the ambulance and VanRescue (which builds the cats).
-// Depends on: SceneWiring, ShelterProps, SceneSounds, VanRescue, ZoneEvent; flow (VanHighlight,
+// Who calls it: GameplayScene, after the ambulance and VanCat (which builds the cats).
+// Depends on: SceneWiring, ShelterProps, SceneSounds, VanCat, ZoneEvent; flow (VanHighlight,
 // the director), the timeline facility, the interaction kit's sliding door.
 // Never: decides when the van comes; the director and the computer's offers do.
 // Design decision: the van parks with its cargo area over the hand-over point, so `Van`'s move

@@ -48,7 +48,8 @@ Hospital HospitalRoom::Build(SceneWiring& w) {
   Bind(roll.putBackEvent, care, &bandage::Bandage);
   // This roll is the first level's: its bandage ends the tutorial.
   Bind(roll.putBackEvent, gm, &GameManager::FinishTutorial);
-  return Hospital{shelf, rollPosition};
+  w.hospital = Hospital{shelf, rollPosition};
+  return w.hospital;
 }
 
 }  // namespace shelter

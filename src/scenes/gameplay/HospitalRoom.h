@@ -13,13 +13,9 @@
 
 namespace shelter {
 
-struct Hospital {
-  Ref<GameObject> shelf;
-  Vector3 rollPosition;  // where a bandage roll lies in the cabinet
-};
-
 class HospitalRoom {
  public:
+  // Also stores it in w.hospital.
   static Hospital Build(SceneWiring& w);
 };
 

@@ -1,13 +1,14 @@
 // OfficeComputerGui: the office computer's screen - the home screen with today's task (its
 // accept button runs the director's Dai_Accept) and the news line, the clock and date, the hint
-// line, the balances, the side buttons of the nine screens (notifications with and without a
-// reward, mail with new and read messages, shop, shelter, adoption and sale offers, gallery,
-// statistics, an encyclopedia of animal pages) and the close button - with the ComputersManager,
-// EmailsHandler and NewsFeed that run it.
+// line, the balances, the screens of the OfficeScreens table with a side-bar button each (home,
+// notifications with and without a reward, mail, shop, shelter, adoption and sale offers,
+// gallery, statistics, encyclopedia) and the close button - with the ComputersManager,
+// EmailsHandler and NewsFeed that run it. The big screens are built in files of their own
+// (OfficeMailScreen, OfficeOffersScreen, OfficeEncyclopediaScreen).
 //
 // Who calls it: GameplayScene, once the director exists; the seat's dock events open it.
-// Depends on: office (ComputersManager, EmailsHandler, EmailMessage, NotificationEntry,
-// PetOfferEntry, NewsFeed), flow (ButtonSpriteSelection), UiBuilder, the configuration (news).
+// Depends on: office (ComputersManager, OfficeScreens, EmailsHandler, NotificationEntry,
+// NewsFeed), flow (ButtonSpriteSelection), UiBuilder, OfficeComputerStyle, the configuration.
 // Never: opens itself: the computer's panel is hidden until the director's
 // toggleOfficeComputer_ON shows it.
 // Paths (for scripts) start at the canvas "Computer": Screen/Home/Task/Accept, Screen/Close,

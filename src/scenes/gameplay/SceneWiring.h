@@ -1,25 +1,52 @@
 // SceneWiring: what the play scene's builders share - the director, the level handler, the
 // completion and tutorial components, the outline handler, the content root the director moves
-// things in, the eleven level roots, the place's layout - plus the points and colours the
+// things in, one root per level, the place's layout and the shared places the level builders
+// add to (hospital, ambulance, cupboard, wash station, bowls) - plus the points and colours the
 // builders agree on and `Bind`, which calls an operation through a Ref.
 //
-// Who uses it: GameplayScene and the builders of src/scenes/gameplay it calls.
+// Who uses it: GameplayScene, the builders of src/scenes/gameplay and the level builders of
+// src/scenes/levels.
 // Never: owns anything; every pointer is to an object of the scene being built.
 #pragma once
 
 #include "engine/Engine.h"
 #include "engine/ui/UiEvent.h"
-#include "scenes/GameplayScene.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
+#include "scenes/levels/LevelCatalog.h"
 
 namespace shelter {
 
+class AmbulanceDrive;
 class Complete;
 class GameManager;
 class InteractionOutline_Handler;
 class LevelHandler;
+class RovaPutBackScript;
 class TutorialPathWays;
+class WashDogHandler;
+
+// The hospital's shelf, and where a bandage roll lies in its cabinet.
+struct Hospital {
+  Ref<GameObject> shelf;
+  Vector3 rollPosition;
+};
+
+// The first dog cage place's bowls: what a filled bowl shows, and the places a container goes
+// down on (Luna's food and water triggers).
+struct FeedingBowls {
+  GameObject* foodFilling = nullptr;
+  GameObject* waterFilling = nullptr;
+  RovaPutBackScript* food = nullptr;
+  RovaPutBackScript* water = nullptr;
+};
+
+// The bath's wash station: its handler, its root and its buttons (hidden until a dog is in).
+struct WashParts {
+  WashDogHandler* handler = nullptr;
+  Transform* root = nullptr;
+  GameObject* buttons = nullptr;
+};
 
 struct SceneWiring {
   GameManager* gm = nullptr;
@@ -28,8 +55,14 @@ struct SceneWiring {
   TutorialPathWays* tutorial = nullptr;
   InteractionOutline_Handler* outlines = nullptr;
   Transform* content = nullptr;  // "Gameplay": things the director moves and shows
-  Transform* levelRoots[GameplayScene::kLevelCount] = {};
+  Transform* levelRoots[LevelCatalog::kCount] = {};
   ShelterLayout place;
+  // The shared places, made before the level builders run.
+  Hospital hospital;
+  AmbulanceDrive* drive = nullptr;  // on the yard's ambulance
+  Transform* cupboard = nullptr;    // the office's cupboard
+  WashParts wash;
+  FeedingBowls bowls;
 };
 
 // An event calls `operation` on `target`; a destroyed target is one error line, never a crash.
@@ -44,6 +77,8 @@ constexpr float kFloor = ShelterProps::kFloorY;
 // The exam table's drop point and the hand-over point in the van's cargo area.
 constexpr Vector3 kDropPoint{-8.284f, -6.911f, -23.63305f};
 constexpr Vector3 kVanHandOver{-3.855f, -7.112f, 24.298f};
+// Where the drone drops what it brings (levels 1 and 3 call it), in the yard.
+constexpr Vector3 kDroneDrop{0.0f, kFloor, 22.0f};
 }  // namespace place
 
 namespace colours {

@@ -1,0 +1,27 @@
+#include "scenes/gameplay/OfficeComputerStyle.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "scenes/UiBuilder.h"
+
+namespace shelter::office_ui {
+
+UiPlace ScreenPlace() { return UiPlace::At({1.0f, 0.5f}, {-40.0f, -40.0f}, {1380.0f, 820.0f}); }
+
+GameObject& List(Transform& parent, const char* name, const UiPlace& place) {
+  GameObject& list = UiBuilder::Group(parent, name, place);
+  auto& layout = list.AddComponent<VerticalLayoutGroup>();
+  layout.spacing = 16.0f;
+  return list;
+}
+
+GameObject& EntryRow(const std::string& name, float height) {
+  GameObject& row = World::current().CreateGameObjectWith<RectTransform>(name);
+  UiPlace::Centre({0.0f, 0.0f}, {1200.0f, height})
+      .ApplyTo(static_cast<RectTransform&>(row.transform()));
+  row.AddComponent<Image>().color = kRow;
+  return row;
+}
+
+}  // namespace shelter::office_ui

@@ -1,0 +1,34 @@
+// OfficeComputerStyle: what the office computer's screens share - the desktop's colours and
+// anchors, where a screen sits, the vertical list its entries go into and an entry's row.
+//
+// Who uses it: OfficeComputerGui and the big screens in their own files (OfficeMailScreen,
+// OfficeOffersScreen, OfficeEncyclopediaScreen).
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "scenes/UiPlace.h"
+#include "scenes/UiStyle.h"
+
+namespace shelter::office_ui {
+
+inline constexpr float kTouch = UiStyle::kTouchSize;
+inline constexpr Vector2 kTop{0.5f, 1.0f};
+inline constexpr Vector2 kUpperLeft{0.0f, 1.0f};
+inline constexpr Vector2 kUpperRight{1.0f, 1.0f};
+inline constexpr Color kDesktop{0.12f, 0.20f, 0.32f, 1.0f};
+inline constexpr Color kWindow{0.93f, 0.95f, 0.98f, 1.0f};
+inline constexpr Color kRow{0.84f, 0.89f, 0.95f, 1.0f};
+inline constexpr const char* kSelected = "TabSelected";
+inline constexpr const char* kNotSelected = "TabNotSelected";
+
+// Where the screens sit: right of the side bar, under the top bar.
+UiPlace ScreenPlace();
+// A list of entries one under another, the top entry first.
+GameObject& List(Transform& parent, const char* name, const UiPlace& place);
+// A list entry: a row of the list's width with its texts; built without a parent, the list
+// takes it in.
+GameObject& EntryRow(const std::string& name, float height);
+
+}  // namespace shelter::office_ui
