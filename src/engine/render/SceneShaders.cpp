@@ -181,6 +181,9 @@ void main() {
     alpha *= texel.a;
   }
 #else
+#ifdef PLAIN
+  vec3 base = vColor.rgb;
+#else
   float pattern = 1.0 - Pattern(int(vLook.x + 0.5), vUv);
   vec3 base = vColor.rgb * (pattern * pattern);  // about the darkening in display tones
   // World-space mapping on the plane the surface faces most, so a texture keeps its size on a
@@ -189,6 +192,7 @@ void main() {
   vec3 a = abs(geometric);
   vec2 st = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
   base *= texture(uSurfaces, vec3(st / uSurfaceScale[layer], float(layer))).rgb;
+#endif
 #endif
   float roughness = clamp(vLook.w, 0.05, 1.0);
   vec3 toSun = normalize(-uSunDirection);
