@@ -589,6 +589,28 @@ TEST_F(WindowSmokeTest, ScriptPlaysInTheWindowAndTakesScreenshots) {
   EXPECT_GT(picture.colours, 200u);
 }
 
+// The window opens at the size it had when the game last closed, and closing stores it.
+TEST_F(WindowSmokeTest, WindowSizeIsRememberedBetweenRuns) {
+  const fs::path store = folder_ / "store.script";
+  std::ofstream(store) << "set pref settings.windowWidth 800\nset pref settings.windowHeight 600\n"
+                          "set pref settings.windowX 40\nset pref settings.windowY 30\nframes 1\n";
+  ASSERT_EQ(RunProgram("--headless --script " + store.string()), 0) << Stderr();
+  const std::string shot = (folder_ / "placed.png").string();
+  ASSERT_EQ(RunProgram("--frames 3 --screenshot " + shot), 0) << Stderr();
+  const Picture picture = ReadPng(shot);
+  EXPECT_EQ(picture.width, 800);
+  EXPECT_EQ(picture.height, 600);
+  const fs::path check = folder_ / "check.script";
+  std::ofstream(check) << "expect pref settings.windowWidth 800\n"
+                          "expect pref settings.windowHeight 600\n";
+  EXPECT_EQ(RunProgram("--headless --script " + check.string()), 0) << Stderr();
+  // A size no window can have is none: the default size again.
+  std::ofstream(store) << "set pref settings.windowWidth 5\nframes 1\n";
+  ASSERT_EQ(RunProgram("--headless --script " + store.string()), 0) << Stderr();
+  ASSERT_EQ(RunProgram("--frames 3 --screenshot " + shot), 0) << Stderr();
+  EXPECT_EQ(ReadPng(shot).width, 1280);
+}
+
 TEST_F(WindowSmokeTest, NoDisplayExitsWithAMessageNamingHeadless) {
   const fs::path script = folder_ / "frames.script";
   std::ofstream(script) << "frames 3\n";
