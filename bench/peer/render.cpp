@@ -4,11 +4,14 @@
 // the field, 1280 x 720, vsync off. Times 300 frames after 60 warm-up frames, each built, drawn
 // and swapped, and prints the mean: "frame_ms <mean>".
 //   bench_peer_render [shadows|noshadows] [low|medium|high]   (default: shadows, medium)
+// To see what each part of a quality costs: TAPS=N (shadow lookups), NOAA=1 (no FXAA),
+// SCALE=F (resolution scale) change the chosen quality.
 #include <SDL.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -88,6 +91,10 @@ int main(int argc, char** argv) {
   window.SetVsync(false);
   QualityProfile profile = QualityProfile::Of(quality);
   if (!shadows) profile.shadowSize = 0;
+  if (const char* taps = std::getenv("TAPS")) profile.shadowTaps = std::atoi(taps);
+  if (std::getenv("NOAA")) profile.antiAliasing = false;
+  if (const char* scale = std::getenv("SCALE"))
+    profile.resolutionScale = std::strtof(scale, nullptr);
   scene.SetQuality(profile);
   FrameBuilder builder;
   builder.drawDistance = profile.drawDistance;

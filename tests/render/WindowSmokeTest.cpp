@@ -451,8 +451,10 @@ TEST_F(WindowSmokeTest, EdgesAreSmoothedByAntiAliasing) {
     box.transform().localScale = {2.0f, 2.0f, 0.2f};
     box.AddComponent<Renderer>(Primitive::Cube, glm::vec4(0.05f, 0.05f, 0.08f, 1));
   };
+  // At High the picture is drawn at the window's own size, so in-between shades can come from
+  // the smoothing only, not from scaling.
   const Pixels p =
-      Draw((folder_ / "edge.png").string(), engine::GraphicsQuality::Medium, build, display_);
+      Draw((folder_ / "edge.png").string(), engine::GraphicsQuality::High, build, display_);
   ASSERT_EQ(p.width, 1280);
   // Rows across the box's right edge (tilted 12 degrees from the vertical): count the rows with
   // a pixel between the box's shade and the sky's.
