@@ -21,6 +21,7 @@ engine::RenderSettings ToRenderSettings(const Settings& s) {
   r.effectsVolume = s.effectsVolume / 100.0f;
   r.mouseSensitivity = s.mouseSensitivity / 100.0f;
   r.touchSensitivity = s.touchSensitivity / 100.0f;
+  r.gamepadSensitivity = s.gamepadSensitivity / 100.0f;
   r.invertX = s.invertX;
   r.invertY = s.invertY;
   r.fieldOfView = static_cast<float>(s.fieldOfView);
@@ -44,6 +45,7 @@ class Presenter final : public FramePresenter {
   explicit Presenter(engine::WindowedRunner::DrivenFrames& frames) : frames_(frames) {}
   bool Step(double frameTime) override { return frames_.Step(frameTime); }
   bool Screenshot(const std::string& path) override { return frames_.Screenshot(path); }
+  void Post(const engine::DeviceEvent& event) override { frames_.Post(event); }
 
  private:
   engine::WindowedRunner::DrivenFrames& frames_;

@@ -12,6 +12,7 @@
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/DrivingCamera.h"
 #include "flow/Complete.h"
+#include "flow/FallGuard.h"
 #include "flow/GameManager.h"
 #include "flow/InteractionOutline_Handler.h"
 #include "flow/LevelHandler.h"
@@ -20,6 +21,7 @@
 #include "interaction/RovaDefaultHUD.h"
 #include "interaction/RovaKitPrefabs.h"
 #include "office/ComputersManager.h"
+#include "platform/BuildVersion.h"
 #include "scenes/EconomyKeys.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneSounds.h"
@@ -38,8 +40,10 @@
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
 #include "scenes/gameplay/WashStation.h"
+#include "scenes/gameplay/WorldEdges.h"
 #include "scenes/gameplay/ZoneEvent.h"
 #include "scenes/levels/LevelCatalog.h"
+#include "scenes/sound/PlaySceneSounds.h"
 #include "shell/BoundKeyPrompt.h"
 
 namespace shelter {
@@ -49,7 +53,6 @@ namespace {
 using namespace colours;
 using place::kFloor;
 using place::kVanHandOver;
-constexpr float kAppVersion = 1.2f;
 
 // --- The kit and the director ------------------------------------------------------------
 
@@ -88,7 +91,7 @@ void BuildDirector(SceneWiring& w) {
   w.gm = &director.AddComponent<GameManager>();
   GameManager& gm = *w.gm;
   gm.BtnClick_Sound = click;
-  gm.appVersion = kAppVersion;
+  gm.appVersion = std::stof(platform::BuildVersion());  // "major.minor", as the build sets it
   gm.coinString = EconomyKeys::kCash;
   gm.diamondString = EconomyKeys::kDiamonds;
   gm.interestString = EconomyKeys::kInterest;
@@ -267,6 +270,8 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   drive.AmbulanceControl = hud.driving;
   drive.PlayerControl = hud.controls;
   drive.AmbulanceCamera = cameraObject;
+  drive.StepOutPoint = stepOut.transform();
+  WorldEdges::BuildGuard(yard.transform()).vehicles = {Ref<Transform>(ambulance.transform())};
   auto& arrival = ambulance.AddComponent<AmbulanceHandler>();
   arrival.Ambulance = ambulance;
   arrival.PlayerCanvas = hud.controls;
@@ -376,6 +381,7 @@ void GameplayScene::Build(Scene&) {
   // the cats of the van levels.
   for (const LevelRow& row : LevelCatalog::Rows()) row.build(w);
   DeliveryVan::Build(w);
+  PlaySceneSounds::Wire();
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
 }

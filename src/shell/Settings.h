@@ -45,6 +45,7 @@ struct Settings {
   // Percent of the base look speed.
   int mouseSensitivity = 100;
   int touchSensitivity = 100;
+  int gamepadSensitivity = 100;  // the right stick's look speed, apart from the mouse's
   bool invertX = false;
   bool invertY = false;
   int fieldOfView = 60;  // degrees, vertical
@@ -54,7 +55,8 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
-  int graphicsQuality = 1;  // Medium
+  int graphicsQuality = 1;     // Medium
+  bool soundCaptions = false;  // words for the sounds, at the edge they come from
   // The window's place and size when the game last closed, in screen points; width 0: none yet
   // (the window opens at its default size, centred).
   int windowX = 0;
