@@ -34,6 +34,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Outline.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/Renderer.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/core/Camera.h"
@@ -614,6 +615,42 @@ TEST_F(WindowSmokeTest, TheFocusedButtonIsDrawnWithARing) {
   if (const char* keep = std::getenv("SHELTER_KEEP_SCREENSHOT")) {
     fs::copy_file(after, keep, fs::copy_options::overwrite_existing);
   }
+}
+
+// An emitter's particles reach the picture: a fountain of white dots over dark ground.
+TEST_F(WindowSmokeTest, ParticlesAreDrawnWhereTheEmitterIs) {
+  const auto build = [](engine::World& world) {
+    using namespace engine;
+    GameObject& eye = world.CreateGameObject("Camera");
+    eye.AddComponent<Camera>();
+    eye.transform().localPosition = {0.0f, 1.0f, -3.0f};
+    GameObject& ground = world.CreateGameObject("Ground");
+    ground.AddComponent<Renderer>(Primitive::Plane, glm::vec4(0.05f, 0.05f, 0.05f, 1));
+    GameObject& fountain = world.CreateGameObject("Fountain");
+    fountain.transform().localPosition = {0.0f, 1.0f, 0.0f};
+    auto& emitter = fountain.AddComponent<ParticleEmitter>();
+    emitter.rate = 400.0f;
+    emitter.lifetime = 2.0f;
+    emitter.velocity = {0.0f, 0.0f, 0.0f};
+    emitter.spread = 0.0f;
+    emitter.radius = 0.3f;
+    emitter.gravity = {0.0f, 0.0f, 0.0f};
+    emitter.startSize = emitter.endSize = 0.08f;
+    emitter.startColor = emitter.endColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  };
+  const Pixels with =
+      Draw((folder_ / "fountain.png").string(), engine::GraphicsQuality::High, build, display_);
+  ASSERT_EQ(with.width, 1280);
+  engine::World world;
+  build(world);
+  const glm::ivec2 at = OnScreen(world, {0.0f, 1.0f, 0.0f});
+  int bright = 0;
+  for (int y = at.y - 60; y < at.y + 60; ++y) {
+    for (int x = at.x - 60; x < at.x + 60; ++x) bright += Pixels::Luma(with.At(x, y)) > 0.8f;
+  }
+  EXPECT_GT(bright, 400) << "bright pixels about the emitter";
+  // Far from it, only the sky and the dark ground.
+  EXPECT_LT(Pixels::Luma(with.At(at.x + 400, at.y + 200)), 0.3f);
 }
 
 #endif  // SHELTER_TEST_WINDOW
