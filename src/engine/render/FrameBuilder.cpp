@@ -106,8 +106,10 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
     frame.cameraPosition = eye.position();
     frame.nearPlane = std::max(camera->nearClipPlane, 0.001f);
     frame.farPlane = std::max(camera->farClipPlane, camera->nearClipPlane + 0.01f);
-    frame.fogEnd = std::min({frame.fogEnd, camera->farClipPlane, drawDistance});
-    frame.fogStart = std::min(frame.fogStart, frame.fogEnd * 0.5f);
+    // Fog is complete at the draw distance (or the camera's far plane) and begins at about a fifth
+    // of it; set afresh each frame, since the quality can change the distance.
+    frame.fogEnd = std::min(camera->farClipPlane, drawDistance);
+    frame.fogStart = frame.fogEnd * 0.22f;
   }
   frame.meshes.clear();
   frame.joints.clear();
