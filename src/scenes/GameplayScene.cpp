@@ -35,6 +35,7 @@
 #include "scenes/gameplay/GameplayOpening.h"
 #include "scenes/gameplay/HospitalRoom.h"
 #include "scenes/gameplay/OfficeComputerGui.h"
+#include "scenes/gameplay/SceneParticles.h"
 #include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
@@ -240,6 +241,11 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
                       Vector3(2.25f, 0.3f, 5.05f), kRed);
   ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
                       Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
+  SceneParticles::Glow(ambulance.transform(), parked + Vector3(0.0f, 1.5f, 1.5f),
+                       glm::vec4(0.35f, 0.55f, 1.0f, 1.0f));
+  for (float side : {-0.9f, 0.9f}) {
+    SceneParticles::Dust(ambulance.transform(), parked + Vector3(side, -0.4f, -2.3f));
+  }
   w.outlines->Ambulance = ShelterProps::OutlineOf(ambulance, true);
 
   // Getting in: the ambulance is something to use; getting out away from a zone is a button.

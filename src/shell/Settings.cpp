@@ -32,6 +32,10 @@ constexpr IntField kIntFields[] = {
     {"frameCap", &Settings::frameCap},
     {"uiScale", &Settings::uiScale},
     {"graphicsQuality", &Settings::graphicsQuality},
+    {"windowX", &Settings::windowX},
+    {"windowY", &Settings::windowY},
+    {"windowWidth", &Settings::windowWidth},
+    {"windowHeight", &Settings::windowHeight},
 };
 constexpr BoolField kBoolFields[] = {
     {"invertX", &Settings::invertX},
@@ -90,6 +94,9 @@ void Settings::Clamp() {
   frameCap = frameCap <= 0 ? 0 : std::clamp(frameCap, kMinFrameCap, kMaxFrameCap);
   uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);
   graphicsQuality = std::clamp(graphicsQuality, 0, kQualityLevels - 1);
+  // A size out of range is no size at all: the window opens at its default.
+  const auto side = [](int v) { return v >= kMinWindowSide && v <= kMaxWindowSide; };
+  if (!side(windowWidth) || !side(windowHeight)) windowWidth = windowHeight = 0;
 }
 
 Settings Settings::Load(const platform::PrefStore& prefs) {

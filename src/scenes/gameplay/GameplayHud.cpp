@@ -16,6 +16,7 @@
 #include "scenes/LoadingPanel.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/SceneParticles.h"
 #include "shell/DeviceHelpText.h"
 #include "shell/LoadingManager.h"
 
@@ -327,6 +328,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   UiBuilder::OnClick(RowButton(box, "MainMenu", "Main Menu", 2, 3, UiStyle::kQuiet), gm,
                      &GameManager::MainMenu_Btn);
   gm.CompletePenal = done;
+  SceneParticles::Sparkles(done);
   complete.Complete_Penal = done;
   parts.completePanel = done;
 
