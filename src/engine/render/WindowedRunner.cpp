@@ -229,6 +229,7 @@ void WindowedRunner::Draw(World& world, Session& s, double realDeltaTime) {
   const int width = s.window.width();
   const int height = s.window.height();
   UiSystem& ui = UiSystem::Of(world);
+  if (s.models) s.models->BeforeFrame(world);  // loaded models replace their stand-ins
   s.builder.Build(world, static_cast<float>(width) / static_cast<float>(std::max(height, 1)),
                   s.applied.fieldOfView, s.frame);
   s.scene.Draw(s.frame, width, height);
