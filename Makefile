@@ -7,8 +7,8 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play demo gallery test deps assets assets-models release asan debug test-release test-asan test-tsan monkey-soak bench \
-	fuzz format clean
+.PHONY: play demo gallery test deps assets assets-models assets-sounds release asan debug test-release \
+	test-asan test-tsan monkey-soak bench fuzz format clean
 
 # "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
 # that asks for --headless itself goes ahead as asked.
@@ -32,7 +32,7 @@ test: deps test-release test-asan test-tsan
 
 # Regenerates every generated asset file (committed, so building and playing never need this).
 # Each kind has its own sub-target; only these install the authoring tools.
-assets: assets-models
+assets: assets-models assets-sounds
 
 # assets/models/*.glb: one Blender script per model in assets/src/models (animal.py and the
 # other shared modules are not models). Blender runs without a window or user settings.
@@ -44,6 +44,10 @@ assets-models:
 	    || { cat /tmp/shelter-assets-models.log; echo "assets-models: $$s failed"; exit 1; }; \
 	  grep '^model:' /tmp/shelter-assets-models.log; \
 	done
+
+# assets/sounds and assets/music: synthesis, Debian's free recordings, FluidSynth for the tunes.
+assets-sounds:
+	assets/src/sounds/make-sounds
 
 deps:
 	scripts/install-deps

@@ -11,9 +11,11 @@
 #include <optional>
 
 #include "ads/AdServices.h"
+#include "app/ConfigKeys.h"
 #include "app/Monkey.h"
 #include "app/PrefsStanding.h"
 #include "app/ScriptDriver.h"
+#include "app/ScriptFile.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "platform/Config.h"
@@ -101,6 +103,7 @@ int RunScript(engine::World& world, const AppOptions& options, const ScriptRun& 
     driver.screenshot = [presenter](const std::string& path) {
       return presenter->Screenshot(path);
     };
+    driver.postEvent = [presenter](const engine::DeviceEvent& event) { presenter->Post(event); };
   }
   int code = ScriptDriver::kPassed;
   if (run.file == "-") {
@@ -195,9 +198,12 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
     std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", e.what());
     return 2;
   }
-  if (!options.script.empty() && options.script != "-" && !std::ifstream(options.script).good()) {
-    std::fprintf(stderr, "shelter: cannot read the script %s\n", options.script.c_str());
-    return 2;
+  if (!options.script.empty() && options.script != "-") {
+    if (const std::string why = ScriptFile::Problem(options.script); !why.empty()) {
+      std::fprintf(stderr, "shelter: cannot read the script %s: it is %s\n", options.script.c_str(),
+                   why.c_str());
+      return 2;
+    }
   }
   if (*framesOption) options.frames = frames;
   if (*seedOption) options.seed = seed;
@@ -223,6 +229,7 @@ int App::Run(const AppOptions& options) {
   std::optional<ScriptAdNetworks::Settings> scriptAdSettings;
   try {
     config = platform::Config::Load(configPath);
+    ConfigKeys::Check(config);  // every key the game reads, before anything is built
     cultureName = config.GetString("locale.culture");
     analyticsFile = config.GetBool("analytics.write_file", false);
     if (!script.file.empty() || options.monkey) {

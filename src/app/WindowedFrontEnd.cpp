@@ -30,6 +30,7 @@ engine::RenderSettings ToRenderSettings(const Settings& s) {
   r.uiScale = s.uiScale / 100.0f;
   r.showFps = s.showFps;
   r.pauseOnFocusLoss = s.pauseOnFocusLoss;
+  r.quality = static_cast<engine::GraphicsQuality>(s.graphicsQuality);
   return r;
 }
 
@@ -39,6 +40,7 @@ class Presenter final : public FramePresenter {
   explicit Presenter(engine::WindowedRunner::DrivenFrames& frames) : frames_(frames) {}
   bool Step(double frameTime) override { return frames_.Step(frameTime); }
   bool Screenshot(const std::string& path) override { return frames_.Screenshot(path); }
+  void Post(const engine::DeviceEvent& event) override { frames_.Post(event); }
 
  private:
   engine::WindowedRunner::DrivenFrames& frames_;

@@ -28,11 +28,16 @@ constexpr IntField kIntFields[] = {
     {"fieldOfView", &Settings::fieldOfView},
     {"frameCap", &Settings::frameCap},
     {"uiScale", &Settings::uiScale},
+    {"graphicsQuality", &Settings::graphicsQuality},
 };
 constexpr BoolField kBoolFields[] = {
-    {"invertX", &Settings::invertX},       {"invertY", &Settings::invertY},
-    {"fullscreen", &Settings::fullscreen}, {"vsync", &Settings::vsync},
-    {"showFps", &Settings::showFps},       {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
+    {"invertX", &Settings::invertX},
+    {"invertY", &Settings::invertY},
+    {"fullscreen", &Settings::fullscreen},
+    {"vsync", &Settings::vsync},
+    {"showFps", &Settings::showFps},
+    {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
+    {"soundCaptions", &Settings::soundCaptions},
 };
 
 std::string BindingKey(InputAction action) {
@@ -74,6 +79,7 @@ void Settings::Clamp() {
   fieldOfView = std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
   frameCap = frameCap <= 0 ? 0 : std::clamp(frameCap, kMinFrameCap, kMaxFrameCap);
   uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);
+  graphicsQuality = std::clamp(graphicsQuality, 0, kQualityLevels - 1);
 }
 
 Settings Settings::Load(const platform::PrefStore& prefs) {

@@ -67,7 +67,8 @@ wait 0.5
 print pref Levels
 )");
   EXPECT_EQ(code, shelter::ScriptDriver::kPassed) << out.str();
-  EXPECT_EQ(engine::Time::frameCount, 2 + 30);
+  // A tap is a click: the press is seen in one frame, the release in the next.
+  EXPECT_EQ(engine::Time::frameCount, 2 + 2 + 30);
   EXPECT_NE(out.str().find("Levels = 3"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("[frame 0] 4: tap Canvas/Play"), std::string::npos) << out.str();
 }
@@ -100,6 +101,17 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
       {"wait inf\n", 2, "line 1: malformed: 'wait' takes SECONDS or 'real SECONDS'"},
       {"expect text Canvas/Label \"unclosed\n", 2,
        "line 1: malformed: a quoted text is not closed"},
+      // Out of the stored int's range: once wrapped (4294967297 stored 1) or stored as text.
+      {"set pref Levels 4294967297\n", 2,
+       "line 1: malformed: 'set' takes a whole number from -2147483648 to 2147483647, or a text"},
+      {"set pref Levels 99999999999999999999\n", 2, "line 1: malformed: 'set' takes a whole"},
+      {"expect pref Levels -2147483649\n", 2, "line 1: malformed: 'expect' takes a whole"},
+      {"set pref Levels 2147483647\nexpect pref Levels -2147483648\n", 1,
+       "line 2: expected pref Levels = -2147483648, found 2147483647"},
+      {"set pref Name -\nexpect pref Name 12x\n", 1,
+       "line 2: expected pref Name = \"12x\", found \"-\""},
+      {"frames 1\nexpect text Canvas/Label \"" + std::string(5000, 'x') + "\"\n", 2,
+       "line 2: malformed: a line longer than 4096 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -205,14 +217,16 @@ TEST_F(ScriptDriverTest, IncludedScriptsRunInPlaceAndReportTheirOwnLines) {
   struct Case {
     const char* script;
     int code;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {"frames 1\ninclude routes/wrong.script\n", shelter::ScriptDriver::kFailed,
        "wrong.script line 3: "},
       {"include routes/loop.script\n", shelter::ScriptDriver::kFailed, "nested deeper than"},
       {"include routes/missing.script\n", shelter::ScriptDriver::kFailed,
-       "cannot open the included script"},
+       "the included script " + (dir / "routes/missing.script").string() + " is not readable"},
+      // A folder once read as an empty script that passed.
+      {"include routes\n", shelter::ScriptDriver::kFailed, "/routes is a folder, not a file"},
       {"include routes/broken.script\n", shelter::ScriptDriver::kMalformed,
        "broken.script line 1: malformed"},
       {"include\n", shelter::ScriptDriver::kMalformed, "line 1: malformed: 'include' takes"},
@@ -253,8 +267,8 @@ TEST_F(ScriptDriverTest, WindowedRunsStepThroughTheWindowAndStopWhenItCloses) {
   EXPECT_EQ(run("frames 3\ntap Canvas/Play\nwait 0.1\nscreenshot menu.png\n"),
             shelter::ScriptDriver::kPassed)
       << out.str();
-  EXPECT_EQ(shown, 9);
-  EXPECT_EQ(engine::Time::frameCount, 9);
+  EXPECT_EQ(shown, 11);
+  EXPECT_EQ(engine::Time::frameCount, 11);
   EXPECT_EQ(shots, std::vector<std::string>{"menu.png"});
 
   out.str("");
@@ -295,7 +309,7 @@ TEST_F(ScriptDriverTest, WatchedLabelsPrintEachChange) {
   const std::string text = out.str();
   EXPECT_NE(text.find("[    0.00 s] objective: \"Tap to play\""), std::string::npos) << text;
   EXPECT_NE(text.find("[    0.50 s] demo.script 3: tap Canvas/Play"), std::string::npos) << text;
-  EXPECT_NE(text.find("[    0.50 s] objective: \"Playing\""), std::string::npos) << text;
+  EXPECT_NE(text.find("[    0.53 s] objective: \"Playing\""), std::string::npos) << text;
   std::size_t printed = 0;
   for (auto at = text.find("objective: "); at != std::string::npos;
        at = text.find("objective: ", at + 1)) {

@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <glm/gtc/matrix_transform.hpp>
@@ -167,25 +168,46 @@ SceneRenderer::~SceneRenderer() {
   for (unsigned vao : {emptyVao_, particleVao_}) {
     if (vao != 0) glDeleteVertexArrays(1, &vao);
   }
-  for (unsigned program : {shapes_.id, meshProgram_.id, shapeShadow_.id, meshShadow_.id,
-                           skyProgram_, particleProgram_, finishProgram_}) {
-    if (program != 0) glDeleteProgram(program);
+  DeletePrograms();
+}
+
+void SceneRenderer::DeletePrograms() {
+  for (unsigned* program : {&shapes_.id, &meshProgram_.id, &shapeShadow_.id, &meshShadow_.id,
+                            &skyProgram_, &particleProgram_, &finishProgram_}) {
+    if (*program != 0) glDeleteProgram(*program);
+    *program = 0;
   }
+}
+
+void SceneRenderer::SetQuality(const QualityProfile& quality) {
+  const int taps = LitTaps();
+  const bool smoothing = quality_.antiAliasing;
+  quality_ = quality;
+  // Init builds them for this quality; they change only with what is compiled into them.
+  if (shapes_.id == 0 || (LitTaps() == taps && quality_.antiAliasing == smoothing)) return;
+  DeletePrograms();
+  std::string error;
+  if (!BuildPrograms(error)) platform::Log::Error("render: " + error);
 }
 
 bool SceneRenderer::BuildPrograms(std::string& error) {
   using namespace SceneShaders;
-  shapes_.id = Link("", kSurfaceVertex, kSurfaceFragment, error);
+  // The filtered shadow lookups are compiled in (see SceneShaders); casting needs none.
+  const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) + "\n";
+  const std::string depthOnly = "#define SHADOW_TAPS 0\n#define SHADOW\n";
+  shapes_.id = Link(taps, kSurfaceVertex, kSurfaceFragment, error);
   meshProgram_.id =
-      shapes_.id != 0 ? Link("#define MESH\n", kSurfaceVertex, kSurfaceFragment, error) : 0;
+      shapes_.id != 0 ? Link(taps + "#define MESH\n", kSurfaceVertex, kSurfaceFragment, error) : 0;
   shapeShadow_.id =
-      meshProgram_.id != 0 ? Link("#define SHADOW\n", kSurfaceVertex, kShadowFragment, error) : 0;
-  meshShadow_.id = shapeShadow_.id != 0 ? Link("#define MESH\n#define SHADOW\n", kSurfaceVertex,
-                                               kShadowFragment, error)
-                                        : 0;
+      meshProgram_.id != 0 ? Link(depthOnly, kSurfaceVertex, kShadowFragment, error) : 0;
+  meshShadow_.id = shapeShadow_.id != 0
+                       ? Link(depthOnly + "#define MESH\n", kSurfaceVertex, kShadowFragment, error)
+                       : 0;
   skyProgram_ = meshShadow_.id != 0 ? Link("", kFullScreenVertex, kSkyFragment, error) : 0;
   particleProgram_ = skyProgram_ != 0 ? Link("", kParticleVertex, kParticleFragment, error) : 0;
-  finishProgram_ = particleProgram_ != 0 ? Link("", kFullScreenVertex, kFinishFragment, error) : 0;
+  finishProgram_ = particleProgram_ != 0 ? Link(quality_.antiAliasing ? "#define FXAA\n" : "",
+                                                kFullScreenVertex, kFinishFragment, error)
+                                         : 0;
   if (finishProgram_ == 0) return false;
 
   for (SurfaceProgram* p : {&shapes_, &meshProgram_, &shapeShadow_, &meshShadow_}) {
@@ -199,7 +221,6 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
     p->firstJoint = at("uFirstJoint");
     p->skinned = at("uSkinned");
     p->shadowMatrix = at("uShadowMatrix");
-    p->shadowTaps = at("uShadowTaps");
     p->shadowTexel = at("uShadowTexel");
     p->sun = at("uSunDirection");
     p->sunColor = at("uSunColor");
@@ -338,10 +359,6 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  if (GLEW_EXT_texture_filter_anisotropic) {
-    // Ground seen at a low angle stays sharp along the view.
-    glTexParameterf(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_ANISOTROPY_EXT, 4.0f);
-  }
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
 
   glGenTextures(1, &clouds_);
@@ -515,6 +532,7 @@ bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProje
 
 void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>& planes,
                          bool shadow, Batch& batch) {
+  const auto started = std::chrono::steady_clock::now();
   // Each shape's group: pass (opaque, see-through), then detail, then mesh kind. A counting sort
   // on it is stable, so shapes keep the frame's order inside a run.
   constexpr int kGroups = 4 * kMeshKindCount;
@@ -568,6 +586,8 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
                   0.8f};
     }
   }
+  batchSeconds_ +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(Instance)),
                batch.instances.data(), GL_STREAM_DRAW);
@@ -656,7 +676,7 @@ void SceneRenderer::DrawShadowMap(const SceneFrame& frame, const glm::mat4& ligh
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneRenderer::SetLighting(const SceneFrame& frame, const SurfaceProgram& p, bool shadows,
+void SceneRenderer::SetLighting(const SceneFrame& frame, const SurfaceProgram& p,
                                 const glm::mat4& shadowMatrix) {
   const glm::mat4 viewProjection = frame.projection * frame.view;
   glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -670,7 +690,6 @@ void SceneRenderer::SetLighting(const SceneFrame& frame, const SurfaceProgram& p
   glUniform1f(p.fogEnd, frame.fogEnd);
   glUniform1f(p.time, frame.time);
   glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-  glUniform1i(p.shadowTaps, shadows ? std::max(1, quality_.shadowTaps) : 0);
   const float texel = 1.0f / static_cast<float>(std::max(1, shadowSize_));
   glUniform2f(p.shadowTexel, texel, texel);
   const int scales = glGetUniformLocation(p.id, "uSurfaceScale");
@@ -756,6 +775,7 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     return;
   }
+  batchSeconds_ = 0.0;
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   EnsureTargets(width, height);
@@ -797,12 +817,12 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
 
   const std::array<glm::vec4, 6> planes = ViewPlanes(frame.projection * frame.view);
   glUseProgram(shapes_.id);
-  SetLighting(frame, shapes_, shadows, shadowMatrix);
+  SetLighting(frame, shapes_, shadowMatrix);
   Fill(frame, planes, false, main_);
   DrawRuns(main_, false);
   if (!frame.meshes.empty()) {
     glUseProgram(meshProgram_.id);
-    SetLighting(frame, meshProgram_, shadows, shadowMatrix);
+    SetLighting(frame, meshProgram_, shadowMatrix);
     DrawMeshes(frame, meshProgram_, planes, Pass::Opaque);
   }
   DrawSky(frame);

@@ -42,11 +42,15 @@ class SceneRenderer {
   // surface textures are read from `texturesDir` (assets/textures); a missing one logs a line
   // and that surface is drawn in its colour alone.
   bool Init(std::string& error, const std::string& texturesDir = "");
-  void SetQuality(const QualityProfile& quality) { quality_ = quality; }
+  // Rebuilds the lit programs when the shadow filtering changes (it is compiled in).
+  void SetQuality(const QualityProfile& quality);
   const QualityProfile& quality() const { return quality_; }
   // Draws the 3D view into the window's framebuffer (cleared to the sky when there is no
   // camera) at `width` x `height` pixels.
   void Draw(const SceneFrame& frame, int width, int height);
+  // The CPU time the last Draw spent on its own work (culling, batching, fitting the shadow),
+  // the GL calls and the driver's work left out.
+  double lastBatchSeconds() const { return batchSeconds_; }
 
  private:
   struct GpuMesh {
@@ -83,13 +87,16 @@ class SceneRenderer {
   struct SurfaceProgram {
     unsigned id = 0;
     int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, rimColor = -1, look = -1,
-        firstJoint = -1, skinned = -1, shadowMatrix = -1, shadowTaps = -1, shadowTexel = -1,
-        sun = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, camera = -1, fogColor = -1,
-        fogStart = -1, fogEnd = -1, time = -1;
+        firstJoint = -1, skinned = -1, shadowMatrix = -1, shadowTexel = -1, sun = -1, sunColor = -1,
+        skyAmbient = -1, groundAmbient = -1, camera = -1, fogColor = -1, fogStart = -1, fogEnd = -1,
+        time = -1;
   };
   enum class Pass { Opaque, SeeThrough, Shadow };
 
   bool BuildPrograms(std::string& error);
+  // The lit programs' filtered shadow lookups per pixel for the quality (0: no shadows).
+  int LitTaps() const { return quality_.shadowSize > 0 ? quality_.shadowTaps : 0; }
+  void DeletePrograms();
   void LoadTextures(const std::string& texturesDir);
   void UploadModels(const SceneModels& models);
   void EnsureTargets(int width, int height);
@@ -103,13 +110,14 @@ class SceneRenderer {
   // The sun's view fitted around the near part of the camera's view; false when shadows are off.
   bool FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) const;
   void DrawShadowMap(const SceneFrame& frame, const glm::mat4& lightViewProjection);
-  void SetLighting(const SceneFrame& frame, const SurfaceProgram& program, bool shadows,
+  void SetLighting(const SceneFrame& frame, const SurfaceProgram& program,
                    const glm::mat4& shadowMatrix);
   void DrawSky(const SceneFrame& frame);
   void DrawParticles(const SceneFrame& frame);
   void Finish(int width, int height);
 
   QualityProfile quality_;
+  double batchSeconds_ = 0.0;
   // Instanced primitives and loaded meshes, lit; and their depth-only shadow programs.
   SurfaceProgram shapes_, meshProgram_, shapeShadow_, meshShadow_;
   unsigned skyProgram_ = 0, particleProgram_ = 0, finishProgram_ = 0;

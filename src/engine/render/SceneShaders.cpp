@@ -65,7 +65,8 @@ void main() {
 #ifndef SHADOW
   vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
   vUv = aUv * iUv.zw + iUv.xy;
-  vColor = iColor;
+  // Shapes' colours are display tones; light works on linear ones.
+  vColor = vec4(pow(max(iColor.rgb, vec3(0.0)), vec3(2.2)), iColor.a);
   vLook = iLook;
   vRimColor = iRimColor;
 #endif
@@ -89,7 +90,6 @@ uniform float uSurfaceScale[16];  // world metres per texture repeat, per layer
 uniform sampler2D uBase;
 uniform sampler2DShadow uShadow;
 uniform mat4 uShadowMatrix;
-uniform int uShadowTaps;
 uniform vec2 uShadowTexel;
 uniform vec3 uSunDirection;  // towards which the sun shines
 uniform vec3 uSunColor;      // linear
@@ -101,8 +101,6 @@ uniform float uFogStart;
 uniform float uFogEnd;
 uniform float uTime;
 out vec4 fragColor;
-
-vec3 Linear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 
 // Filmic curve (a fitted ACES approximation), then sRGB encoding.
 vec3 Display(vec3 c) {
@@ -139,32 +137,35 @@ float Pattern(int pattern, vec2 uv) {
 }
 
 // 1 lit, 0 in the sun's shadow; filtered comparisons soften the edge, and the shadow fades
-// out towards the border of the map.
+// out towards the border of the map. SHADOW_TAPS is compiled in: a software renderer runs
+// both sides of a branch, so a switch in a uniform would cost every lookup on every pixel.
 float SunLight(vec3 n) {
-  if (uShadowTaps == 0) return 1.0;
+#if SHADOW_TAPS == 0
+  return 1.0;
+#else
   vec4 p = uShadowMatrix * vec4(vWorld + n * 0.05, 1.0);
   vec3 q = p.xyz / p.w;
   vec2 border = abs(q.xy * 2.0 - 1.0);
   float fade = smoothstep(0.85, 1.0, max(border.x, border.y));
-  if (fade >= 1.0 || q.z >= 1.0) return 1.0;
-  float depth = q.z - 0.0012;
+  float depth = min(q.z, 1.0) - 0.0012;
   float lit = 0.0;
-  if (uShadowTaps >= 9) {
-    for (int y = -1; y <= 1; ++y) {
-      for (int x = -1; x <= 1; ++x) {
-        lit += texture(uShadow, vec3(q.xy + vec2(x, y) * uShadowTexel * 1.5, depth));
-      }
+#if SHADOW_TAPS >= 9
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) {
+      lit += texture(uShadow, vec3(q.xy + vec2(x, y) * uShadowTexel * 1.5, depth));
     }
-    lit /= 9.0;
-  } else {
-    // A rotated grid: each filtered lookup compares 2 x 2 texels, together about 5 x 5.
-    lit += texture(uShadow, vec3(q.xy + vec2(-1.5, -0.5) * uShadowTexel, depth));
-    lit += texture(uShadow, vec3(q.xy + vec2(0.5, -1.5) * uShadowTexel, depth));
-    lit += texture(uShadow, vec3(q.xy + vec2(1.5, 0.5) * uShadowTexel, depth));
-    lit += texture(uShadow, vec3(q.xy + vec2(-0.5, 1.5) * uShadowTexel, depth));
-    lit *= 0.25;
   }
+  lit /= 9.0;
+#else
+  // A rotated grid: each filtered lookup compares 2 x 2 texels, together about 5 x 5.
+  lit += texture(uShadow, vec3(q.xy + vec2(-1.5, -0.5) * uShadowTexel, depth));
+  lit += texture(uShadow, vec3(q.xy + vec2(0.5, -1.5) * uShadowTexel, depth));
+  lit += texture(uShadow, vec3(q.xy + vec2(1.5, 0.5) * uShadowTexel, depth));
+  lit += texture(uShadow, vec3(q.xy + vec2(-0.5, 1.5) * uShadowTexel, depth));
+  lit *= 0.25;
+#endif
   return mix(lit, 1.0, fade);
+#endif
 }
 
 void main() {
@@ -180,15 +181,14 @@ void main() {
     alpha *= texel.a;
   }
 #else
-  vec3 base = Linear(vColor.rgb * (1.0 - Pattern(int(vLook.x + 0.5), vUv)));
+  float pattern = 1.0 - Pattern(int(vLook.x + 0.5), vUv);
+  vec3 base = vColor.rgb * (pattern * pattern);  // about the darkening in display tones
+  // World-space mapping on the plane the surface faces most, so a texture keeps its size on a
+  // shape of any size. Layer 0 is white: sampling it always is cheaper than a branch.
   int layer = int(vLook.z + 0.5);
-  if (layer > 0) {
-    // World-space mapping on the plane the surface faces most, so a texture keeps its size
-    // on a shape of any size.
-    vec3 a = abs(geometric);
-    vec2 st = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
-    base *= texture(uSurfaces, vec3(st / uSurfaceScale[layer], float(layer))).rgb;
-  }
+  vec3 a = abs(geometric);
+  vec2 st = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
+  base *= texture(uSurfaces, vec3(st / uSurfaceScale[layer], float(layer))).rgb;
 #endif
   float roughness = clamp(vLook.w, 0.05, 1.0);
   vec3 toSun = normalize(-uSunDirection);
@@ -314,7 +314,6 @@ const char* const kFinishFragment = R"(
 in vec2 vNdc;
 uniform sampler2D uScene;
 uniform vec2 uTexel;  // one pixel of the scene picture
-uniform int uAntiAliasing;
 out vec4 fragColor;
 
 float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
@@ -322,10 +321,9 @@ float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
   vec2 uv = vNdc * 0.5 + 0.5;
   vec3 centre = texture(uScene, uv).rgb;
-  if (uAntiAliasing == 0) {
-    fragColor = vec4(centre, 1.0);
-    return;
-  }
+#ifndef FXAA
+  fragColor = vec4(centre, 1.0);
+#else
   vec3 nw = texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb;
   vec3 ne = texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb;
   vec3 sw = texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb;
@@ -333,10 +331,7 @@ void main() {
   float lNw = Luma(nw), lNe = Luma(ne), lSw = Luma(sw), lSe = Luma(se), lM = Luma(centre);
   float lo = min(lM, min(min(lNw, lNe), min(lSw, lSe)));
   float hi = max(lM, max(max(lNw, lNe), max(lSw, lSe)));
-  if (hi - lo < max(0.04, hi * 0.12)) {
-    fragColor = vec4(centre, 1.0);
-    return;
-  }
+  bool flat_ = hi - lo < max(0.04, hi * 0.12);  // no edge here: the pixel stays as it is
   vec2 dir = vec2(-((lNw + lNe) - (lSw + lSe)), (lNw + lSw) - (lNe + lSe));
   float reduce = max((lNw + lNe + lSw + lSe) * 0.03125, 1.0 / 128.0);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
@@ -346,7 +341,8 @@ void main() {
   vec3 b = a * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb +
                              texture(uScene, uv + dir * 0.5).rgb);
   float lB = Luma(b);
-  fragColor = vec4((lB < lo || lB > hi) ? a : b, 1.0);
+  fragColor = vec4(flat_ ? centre : ((lB < lo || lB > hi) ? a : b), 1.0);
+#endif
 }
 )";
 

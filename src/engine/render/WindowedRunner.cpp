@@ -16,6 +16,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRouter.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/InputPump.h"
 #include "engine/render/ModelSubmitter.h"
@@ -77,7 +78,29 @@ struct WindowedRunner::Session {
   double fpsTime = 0.0;
   int fpsFrames = 0;
   std::string fpsText;
+  double lastOwnCpu = 0.0;  // seconds of the last draw: building the frame and batching it
 };
+
+namespace {
+
+// What a --frames run measured of its frames after the warm-up.
+struct FrameTimes {
+  static constexpr long long kWarmUp = 60;
+  double seconds = 0.0;
+  double ownCpu = 0.0;
+  long long frames = 0;
+};
+
+const char* QualityName(GraphicsQuality quality) {
+  switch (quality) {
+    case GraphicsQuality::Low: return "Low";
+    case GraphicsQuality::Medium: return "Medium";
+    case GraphicsQuality::High: return "High";
+  }
+  return "?";
+}
+
+}  // namespace
 
 // The frames of a driven run: the caller's fixed frame time, the window's events only.
 class WindowedRunner::Driven final : public WindowedRunner::DrivenFrames {
@@ -87,9 +110,9 @@ class WindowedRunner::Driven final : public WindowedRunner::DrivenFrames {
 
   bool Step(double frameTime) override {
     const auto frameStart = Clock::now();
-    if (closed_ || !ReadWindowEvents()) return false;
     runner_.ApplySettings(session_);
     SetScreenSize();
+    if (closed_ || !ReadWindowEvents()) return false;
     world_.Step(frameTime);
     runner_.Draw(world_, session_, frameTime);
     session_.window.Swap();
@@ -110,16 +133,15 @@ class WindowedRunner::Driven final : public WindowedRunner::DrivenFrames {
     return saved;
   }
 
+  void Post(const DeviceEvent& event) override { session_.pump->Post(event); }
+
  private:
-  // Closing the window, Esc or the game's own quit end the run; nothing else is read.
+  // The script's posted events reach the game; of the devices, closing the window, Esc or the
+  // game's own quit end the run, and nothing else is read.
   bool ReadWindowEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-      const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
-      const bool closing =
-          event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
-      if (event.type == SDL_QUIT || escape || closing) closed_ = true;
-    }
+    const InputPump::Requests requests =
+        session_.pump->Pump(session_.applied, 0.0, InputPump::Source::PostedOnly);
+    if (requests.quit) closed_ = true;
     if (runner_.quitRequested && runner_.quitRequested()) closed_ = true;
     return !closed_;
   }
@@ -150,6 +172,7 @@ int WindowedRunner::RunDriven(World& world, const std::string& title,
   {
     Session session(world);
     if (Open(world, title, session, AudioStart::AtOnce)) {
+      session.pump->grabPointer = false;  // the watcher's pointer stays theirs
       Driven frames(*this, world, session);
       code = body(frames);
     }
@@ -190,8 +213,8 @@ bool WindowedRunner::Open(World& world, const std::string& title, Session& s, Au
       s.applied.masterVolume, s.applied.musicVolume, s.applied.effectsVolume);
   if (audio == AudioStart::AtOnce) OpenAudio(world, s);
 
-  s.pump = std::make_unique<InputPump>(s.window.handle());
-  s.pump->translateKey = translateKey;
+  s.pump = std::make_unique<InputPump>(s.window.handle(), world);
+  if (translateKey) InputRouter::Of(world).translateKey = translateKey;
   return true;
 }
 
@@ -229,10 +252,13 @@ void WindowedRunner::Draw(World& world, Session& s, double realDeltaTime) {
   const int width = s.window.width();
   const int height = s.window.height();
   UiSystem& ui = UiSystem::Of(world);
+  const auto buildStart = Clock::now();
   if (s.models) s.models->BeforeFrame(world);  // loaded models replace their stand-ins
   s.builder.Build(world, static_cast<float>(width) / static_cast<float>(std::max(height, 1)),
                   s.applied.fieldOfView, s.frame);
+  const double building = std::chrono::duration<double>(Clock::now() - buildStart).count();
   s.scene.Draw(s.frame, width, height);
+  s.lastOwnCpu = building + s.scene.lastBatchSeconds();
   if (s.frame.hasCamera) {
     ui.SetWorldCamera(s.frame.view, s.frame.projection);
   } else {
@@ -259,18 +285,24 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
 
   const bool limited = options.frames.has_value();
   const long long shotFrame = limited ? *options.frames : 1;
+  FrameTimes times;
   auto previous = Clock::now();
   for (long long frameIndex = 1;; ++frameIndex) {
     const auto frameStart = Clock::now();
     const double realDelta = std::chrono::duration<double>(frameStart - previous).count();
     previous = frameStart;
+    if (frameIndex > FrameTimes::kWarmUp + 1) {
+      times.seconds += realDelta;
+      times.ownCpu += session.lastOwnCpu;
+      ++times.frames;
+    }
 
     ApplySettings(session);
     const int width = session.window.width();
     const int height = session.window.height();
     ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     ui.SetUiScale(session.applied.uiScale);
-    const InputPump::Requests requests = session.pump->Pump(world, session.applied, realDelta);
+    const InputPump::Requests requests = session.pump->Pump(session.applied, realDelta);
     if (requests.quit || (quitRequested && quitRequested())) break;
     if (requests.toggleFullscreen) {
       session.window.SetFullscreen(!session.window.fullscreen());
@@ -296,7 +328,17 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
     }
     session.window.Swap();
 
-    if (limited && frameIndex >= *options.frames) break;
+    if (limited && frameIndex >= *options.frames) {
+      if (times.frames > 0) {
+        const double mean = times.seconds / static_cast<double>(times.frames);
+        platform::Log::Info(fmt::format(
+            "render: {} frames at {} quality after {} to warm up: {:.2f} ms a frame ({:.1f} fps), "
+            "our own CPU {:.3f} ms a frame (building and batching the 3D view)",
+            times.frames, QualityName(session.applied.quality), FrameTimes::kWarmUp, mean * 1e3,
+            1.0 / mean, times.ownCpu / static_cast<double>(times.frames) * 1e3));
+      }
+      break;
+    }
     if (frameIndex == 1) OpenAudio(world, session);
     if (session.applied.frameCap > 0) {
       std::this_thread::sleep_until(

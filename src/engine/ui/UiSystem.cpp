@@ -435,7 +435,7 @@ void UiSystem::UpdateLayout() {
   }
 }
 
-void UiSystem::AdvanceTweens(double) { UpdateLayout(); }
+void UiSystem::LayoutUi() { UpdateLayout(); }
 
 void UiSystem::Draw() { UpdateLayout(); }
 
