@@ -9,7 +9,7 @@ namespace shelter {
 using namespace engine;
 
 GameObject& ShownModel::Attach(Transform& parent, Vector3 at, float yaw, const std::string& model,
-                               std::initializer_list<GameObject*> standIns) {
+                               const std::vector<GameObject*>& standIns) {
   GameObject& shown = CreateGameObject("Model", &parent);
   shown.transform().SetPosition(at);
   shown.transform().SetRotation(parent.rotation() * EulerToQuaternion(Vector3(0.0f, yaw, 0.0f)));

@@ -6,8 +6,8 @@
 // without the file, the shapes show as they always did. Colliders are never touched.
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -20,7 +20,7 @@ class ShownModel {
   // assets/models/<model>.glb in place of the renderers of `standIns`.
   static engine::GameObject& Attach(engine::Transform& parent, engine::Vector3 at, float yaw,
                                     const std::string& model,
-                                    std::initializer_list<engine::GameObject*> standIns);
+                                    const std::vector<engine::GameObject*>& standIns);
 };
 
 }  // namespace shelter
