@@ -21,13 +21,16 @@ def clear():
 def material(name, colour, roughness=0.6, metallic=0.0):
     if name in _materials:
         return _materials[name]
+    shown = colour
+    # Written as the colour seen; glTF's material colours are linear.
+    colour = tuple(c ** 2.2 for c in colour[:3])
     m = bpy.data.materials.new(name)
     m.use_nodes = True
     b = m.node_tree.nodes["Principled BSDF"]
     b.inputs["Base Color"].default_value = (colour[0], colour[1], colour[2], 1)
     b.inputs["Roughness"].default_value = roughness
     b.inputs["Metallic"].default_value = metallic
-    m.diffuse_color = (colour[0], colour[1], colour[2], 1)
+    m.diffuse_color = (shown[0], shown[1], shown[2], 1)
     _materials[name] = m
     return m
 
