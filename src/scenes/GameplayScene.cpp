@@ -39,6 +39,7 @@
 #include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
+#include "scenes/gameplay/ShownModel.h"
 #include "scenes/gameplay/WashStation.h"
 #include "scenes/gameplay/WorldEdges.h"
 #include "scenes/gameplay/ZoneEvent.h"
@@ -235,12 +236,17 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   auto& car = ambulance.AddComponent<CarController>();
   car.maxSpeed = 10.0f;
   car.SetEnabled(false);
-  ShelterProps::Shape(&ambulance.transform(), "Body", parked + Vector3(0.0f, 0.45f, 0.0f),
-                      Vector3(2.2f, 1.8f, 5.0f), kWhite);
-  ShelterProps::Shape(&ambulance.transform(), "Stripe", parked + Vector3(0.0f, 0.6f, 0.0f),
-                      Vector3(2.25f, 0.3f, 5.05f), kRed);
-  ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
-                      Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
+  GameObject& shell =
+      ShelterProps::Shape(&ambulance.transform(), "Body", parked + Vector3(0.0f, 0.45f, 0.0f),
+                          Vector3(2.2f, 1.8f, 5.0f), kWhite);
+  GameObject& stripe =
+      ShelterProps::Shape(&ambulance.transform(), "Stripe", parked + Vector3(0.0f, 0.6f, 0.0f),
+                          Vector3(2.25f, 0.3f, 5.05f), kRed);
+  GameObject& light =
+      ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
+                          Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
+  // The modelled ambulance, where its file loads; the three shapes stand in for it otherwise.
+  ShownModel::Attach(ambulance.transform(), parked, 0.0f, "ambulance", {&shell, &stripe, &light});
   SceneParticles::Glow(ambulance.transform(), parked + Vector3(0.0f, 1.5f, 1.5f),
                        glm::vec4(0.35f, 0.55f, 1.0f, 1.0f));
   for (float side : {-0.9f, 0.9f}) {
@@ -320,6 +326,7 @@ void BuildDrone(SceneWiring& w) {
   GameObject& drone =
       ShelterProps::Shape(&cutscene.transform(), "Drone", dropAt + Vector3(30.0f, 20.0f, 30.0f),
                           Vector3(1.2f, 0.3f, 1.2f), glm::vec4(0.2f, 0.2f, 0.25f, 1.0f));
+  ShownModel::Attach(drone.transform(), drone.transform().position(), 0.0f, "drone", {&drone});
   auto& director = cutscene.AddComponent<PlayableDirector>();
   TransformTrack& track = director.timeline.AddTransformTrack(drone.transform());
   track.AddKey(0.0, dropAt + Vector3(30.0f, 20.0f, 30.0f), Vector3(0.0f));
