@@ -163,7 +163,9 @@ void WireAnimals() {
   for (Animal_Physics* animal : All<Animal_Physics>()) {
     GameObject& body = animal->gameObject();
     auto* model = body.GetComponent<engine::SkinnedMeshRenderer>();
-    const bool dog = model == nullptr || model->model != "Cat";
+    // "Cat", "cat_resident", "cat_luna", ...: a cat; every other animal barks.
+    const bool dog =
+        model == nullptr || (!model->model.starts_with("Cat") && !model->model.starts_with("cat"));
     AudioSource& voice = SpatialSource(body, 1.5f, 25.0f);
     Ref<AudioSource> voiceRef(voice);
     Ref<GameObject> bodyRef(body);
