@@ -7,18 +7,32 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play demo gallery test deps assets assets-models assets-sounds release asan debug test-release \
-	test-asan test-tsan monkey-soak bench fuzz format clean
+.PHONY: play play-build deb demo gallery test deps assets assets-icons assets-models assets-sounds \
+	release asan debug test-release test-asan test-tsan monkey-soak bench fuzz format clean
 
-# "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
-# that asks for --headless itself goes ahead as asked.
-play: deps release
+# `make play` builds only what playing needs: the play preset (release, no tests, no
+# benchmarks, build/play). "No display" is what SDL would find: neither an X display nor a
+# Wayland one is named. A run that asks for --headless itself goes ahead as asked.
+play: deps play-build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && ! echo " $(ARGS) " | grep -q -- ' --headless '; then \
 	  echo "make play: no display here (DISPLAY and WAYLAND_DISPLAY are unset), so here is the headless demo instead"; \
-	  ./build/release/src/shelter --demo --headless; \
+	  ./build/play/src/shelter --demo --headless; \
 	else \
-	  ./build/release/src/shelter $(ARGS); \
+	  ./build/play/src/shelter $(ARGS); \
 	fi
+
+play-build:
+	cmake --preset play
+	cmake --build --preset play -j $(JOBS)
+
+# The Debian package, build/package/shelter_<version>_<arch>.deb, from the play build:
+# `apt install ./build/package/shelter_*.deb` installs it with what it needs.
+deb: deps play-build
+	cpack --preset deb
+
+# The game's icon in the desktop's sizes and as SVG (standard Python only).
+assets-icons:
+	assets/src/icons/make-icons
 
 # The game playing itself through the levels, in the window.
 demo: deps release
@@ -32,7 +46,7 @@ test: deps test-release test-asan test-tsan
 
 # Regenerates every generated asset file (committed, so building and playing never need this).
 # Each kind has its own sub-target; only these install the authoring tools.
-assets: assets-models assets-sounds
+assets: assets-icons assets-models assets-sounds
 
 # assets/models/*.glb: one Blender script per model in assets/src/models (animal.py and the
 # other shared modules are not models). Blender runs without a window or user settings.

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,15 +10,18 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 
 #include "ads/AdServices.h"
 #include "app/ConfigKeys.h"
+#include "app/DesktopControls.h"
 #include "app/Monkey.h"
 #include "app/PrefsStanding.h"
 #include "app/ScriptDriver.h"
 #include "app/ScriptFile.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "platform/BuildVersion.h"
 #include "platform/Config.h"
 #include "platform/Culture.h"
 #include "platform/JsonlAnalyticsService.h"
@@ -32,6 +36,7 @@
 #include "platform/WebCurlClient.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/levels/LevelCatalog.h"
+#include "shell/ControlsGuide.h"
 
 namespace shelter {
 namespace {
@@ -121,6 +126,35 @@ int RunScript(engine::World& world, const AppOptions& options, const ScriptRun& 
 // The play scene's pause button; its bound operations pause and show the pause panel.
 constexpr std::string_view kPauseButton = "Pause_Btn";
 
+// Flags that parse one by one but make no run together, or name what the game does not have.
+std::string RefusedCombination(const AppOptions& options) {
+  if (options.headless && !options.screenshot.empty()) {
+    return "--screenshot needs the window: a headless run draws nothing (leave out --headless)";
+  }
+  if (!options.scene.empty()) {
+    engine::World catalogue;
+    RegisterScenes(catalogue);
+    if (!catalogue.HasScene(options.scene)) {
+      std::string names;
+      for (const std::string& name : catalogue.SceneNames()) {
+        names += (names.empty() ? "" : ", ") + name;
+      }
+      return "--scene: there is no scene '" + options.scene + "'; the scenes are " + names;
+    }
+  }
+  return {};
+}
+
+// What a run reads from the assets before anything else: said once, plainly, instead of a
+// configuration error about a file the player never named.
+std::string MissingAssets(const AppOptions& options) {
+  if (!options.configPath.empty()) return {};
+  std::error_code error;
+  if (std::filesystem::exists(App::ShippedConfigPath(), error)) return {};
+  return "the game's assets are not in " + App::AssetsDir() +
+         " (install the game, or set SHELTER_ASSETS to its assets folder)";
+}
+
 FrontEndFactory& InstalledFrontEnd() {
   static FrontEndFactory factory;
   return factory;
@@ -143,7 +177,11 @@ std::string App::AssetsDir() {
   if (const char* assets = std::getenv("SHELTER_ASSETS"); assets != nullptr && *assets != '\0') {
     return assets;
   }
-  return std::string(SHELTER_SOURCE_DIR) + "/assets";
+  // bin/shelter finds share/shelter beside bin/; the build folder has the same link
+  // (build/<preset>/share/shelter, made at configure time) to the source tree's assets.
+  return (std::filesystem::path(platform::ProgramDir()).parent_path() / "share" / "shelter")
+      .lexically_normal()
+      .string();
 }
 
 std::string App::ShippedConfigPath() { return AssetsDir() + "/config/shelter.toml"; }
@@ -152,11 +190,21 @@ std::string App::DemoScriptPath() { return AssetsDir() + "/routes/demo.script"; 
 
 int App::Parse(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Shelter: run an animal shelter. Without flags the game opens its window."};
-  cli.set_version_flag("--version", std::string("shelter ") + SHELTER_VERSION);
+  cli.footer("\nControls (the keys as shipped; Settings > Keys rebinds them):\n" +
+             ControlsGuide::PlainText(KeyBindings()));
+  cli.set_version_flag("--version", "shelter " + platform::BuildVersion());
   cli.add_flag("--headless", options.headless, "Run without a window");
   long long frames = 0;
-  auto* framesOption =
-      cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")
+                           ->check(CLI::Validator(
+                               [](const std::string& value) -> std::string {
+                                 if (value == "0") {
+                                   return "0 frames would run nothing: give 1 or more, or leave "
+                                          "--frames out to play until you quit";
+                                 }
+                                 return CLI::PositiveNumber(value);
+                               },
+                               "N >= 1"));
   cli.add_option("--prefs", options.prefsPath, "Prefs database (default: the user's data folder)");
   cli.add_option("--config", options.configPath, "Configuration file")->check(CLI::ExistingFile);
   unsigned seed = 0;
@@ -186,8 +234,17 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
                                       "Headless soak: a random player seeded with SEED taps, "
                                       "presses and drives for --frames (default 1000000)");
   monkeyOption->excludes(scriptOption)->excludes(demoOption);
+  // A range alone lets "nan" through: every comparison with it is false.
   cli.add_option("--dt", options.frameTime, "Seconds per frame of headless and scripted runs")
-      ->check(CLI::Range(0.001, 1.0 / 3.0));
+      ->check(CLI::Validator(
+          [](const std::string& value) -> std::string {
+            double seconds = 0.0;
+            if (!CLI::detail::lexical_cast(value, seconds) || !std::isfinite(seconds)) {
+              return "'" + value + "' is not a number of seconds";
+            }
+            return CLI::Range(0.001, 1.0 / 3.0)(value);
+          },
+          "SECONDS"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -196,6 +253,10 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", e.what());
+    return 2;
+  }
+  if (const std::string why = RefusedCombination(options); !why.empty()) {
+    std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", why.c_str());
     return 2;
   }
   if (!options.script.empty() && options.script != "-") {
@@ -217,6 +278,12 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
 
 int App::Run(const AppOptions& options) {
   platform::Log::OpenFile(platform::UserStateDir() + "/shelter.log");
+  platform::Log::Info("shelter " + platform::BuildVersion() + ", assets in " + AssetsDir());
+  if (const std::string missing = MissingAssets(options); !missing.empty()) {
+    std::fprintf(stderr, "shelter: %s\n", missing.c_str());
+    platform::Log::Error(missing);
+    return 1;
+  }
 
   const ScriptRun script{options.demo ? DemoScriptPath() : options.script, options.demo};
   platform::Config config;
@@ -299,6 +366,7 @@ int App::Run(const AppOptions& options) {
     AdServices::Of(world).Provide(scriptAds->video, &scriptAds->video);
   }
   RegisterScenes(world);
+  InstallDesktopControls(world);
 
   if (options.level) prefs.SetInt("Levels", *options.level);
   std::string scene = options.scene;

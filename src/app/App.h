@@ -51,8 +51,9 @@ class App {
   static int Parse(int argc, char** argv, AppOptions& options);
   static int Run(const AppOptions& options);
 
-  // The shipped assets: $SHELTER_ASSETS, else the source tree's assets/ (the program knows
-  // where it was built from, so it runs the same from the build folder and the source tree).
+  // The shipped assets: $SHELTER_ASSETS, else share/shelter beside the program's own folder
+  // (<prefix>/bin/shelter reads <prefix>/share/shelter; the build folder links its
+  // share/shelter to the source tree's assets), so an installation runs wherever it is put.
   static std::string AssetsDir();
   static std::string ShippedConfigPath();
   static std::string DemoScriptPath();

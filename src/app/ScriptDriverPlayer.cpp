@@ -139,7 +139,8 @@ void ScriptDriver::ApplyStoredSettings() {
   const Settings settings = Settings::Load(world_.prefs());
   engine::InputRouter& router = engine::InputRouter::Of(world_);
   const float mouse = static_cast<float>(settings.mouseSensitivity) / 100.0f;
-  router.SetLookSettings({mouse, static_cast<float>(settings.touchSensitivity) / 100.0f, mouse,
+  router.SetLookSettings({mouse, static_cast<float>(settings.touchSensitivity) / 100.0f,
+                          static_cast<float>(settings.gamepadSensitivity) / 100.0f,
                           settings.invertX, settings.invertY});
   const KeyBindings keys = settings.keys;
   router.translateKey = [keys](KeyCode key) { return keys.Translate(key); };

@@ -21,6 +21,7 @@ engine::RenderSettings ToRenderSettings(const Settings& s) {
   r.effectsVolume = s.effectsVolume / 100.0f;
   r.mouseSensitivity = s.mouseSensitivity / 100.0f;
   r.touchSensitivity = s.touchSensitivity / 100.0f;
+  r.gamepadSensitivity = s.gamepadSensitivity / 100.0f;
   r.invertX = s.invertX;
   r.invertY = s.invertY;
   r.fieldOfView = static_cast<float>(s.fieldOfView);

@@ -32,6 +32,9 @@ std::string RovaDefaultHUD::Prompt(const std::string& hint) const {
   if (action.size() < 2 || std::islower(static_cast<unsigned char>(action[1])) != 0) {
     action[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(action[0])));
   }
+  if (engine::Input::system().lastDevice() == engine::InputSystem::Device::Gamepad) {
+    return "Press " + promptPadButton + " to " + action;
+  }
   const bool touch = engine::Input::system().lastInputWasTouch();
   return (touch ? "Tap " + promptButton : "Press " + promptKey) + " to " + action;
 }

@@ -31,6 +31,7 @@ class RovaDefaultHUD : public Component {
   // Empty: the hint alone.
   std::string promptKey;
   std::string promptButton = "Use";
+  std::string promptPadButton = "X";  // the gamepad's interact button
   Ref<GameObject> journalPanel;
   Ref<Text> journalTitleText;
   Ref<Text> journalBodyText;

@@ -21,6 +21,7 @@
 #include "interaction/RovaDefaultHUD.h"
 #include "interaction/RovaKitPrefabs.h"
 #include "office/ComputersManager.h"
+#include "platform/BuildVersion.h"
 #include "scenes/EconomyKeys.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneSounds.h"
@@ -51,7 +52,6 @@ namespace {
 using namespace colours;
 using place::kFloor;
 using place::kVanHandOver;
-constexpr float kAppVersion = 1.2f;
 
 // --- The kit and the director ------------------------------------------------------------
 
@@ -90,7 +90,7 @@ void BuildDirector(SceneWiring& w) {
   w.gm = &director.AddComponent<GameManager>();
   GameManager& gm = *w.gm;
   gm.BtnClick_Sound = click;
-  gm.appVersion = kAppVersion;
+  gm.appVersion = std::stof(platform::BuildVersion());  // "major.minor", as the build sets it
   gm.coinString = EconomyKeys::kCash;
   gm.diamondString = EconomyKeys::kDiamonds;
   gm.interestString = EconomyKeys::kInterest;

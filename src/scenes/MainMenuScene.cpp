@@ -225,9 +225,10 @@ void BuildPrivacyPanel(const Menu& m, GameObject& dialog) {
   Transform& box = UiBuilder::BoxOf(dialog);
   Heading(box, "Your privacy");
   UiBuilder::Label(box, "Body",
-                   "Shelter keeps your progress on this device. It shows ads and sends anonymous "
-                   "game events (a level started or finished) to improve the game. Please read "
-                   "the privacy policy and accept it to play.",
+                   "Shelter keeps your progress on this device. It shows ads, and it writes its "
+                   "game events (a level started or finished) to a file on this device, "
+                   "analytics.jsonl, and sends them nowhere. Please read the privacy policy and "
+                   "accept it to play.",
                    UiPlace::Centre({0.0f, 50.0f}, {1200.0f, 330.0f}));
   UiBuilder::OnClick(UiBuilder::MakeButton(box, "ReadPolicy", "Privacy Policy",
                                            UiPlace::Centre({-260.0f, -260.0f}, {460.0f, 140.0f}),

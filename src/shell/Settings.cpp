@@ -1,8 +1,10 @@
 #include "shell/Settings.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Log.h"
+#include "platform/Notices.h"
 #include "platform/PrefStore.h"
 
 namespace shelter {
@@ -25,6 +27,7 @@ constexpr IntField kIntFields[] = {
     {"effectsVolume", &Settings::effectsVolume},
     {"mouseSensitivity", &Settings::mouseSensitivity},
     {"touchSensitivity", &Settings::touchSensitivity},
+    {"gamepadSensitivity", &Settings::gamepadSensitivity},
     {"fieldOfView", &Settings::fieldOfView},
     {"frameCap", &Settings::frameCap},
     {"uiScale", &Settings::uiScale},
@@ -62,6 +65,12 @@ KeyBindings LoadBindings(const platform::PrefStore& prefs) {
       platform::Log::Warning("settings: stored keys '" + text + "' for " +
                              std::string(KeyBindings::ActionName(action)) +
                              " do not parse or clash; using the default keys");
+      // Settings are read again every frame: the player is told once a run.
+      static std::atomic<bool> told{false};
+      if (!told.exchange(true)) {
+        platform::Notices::Post("Your key settings could not be read: the default keys are back.",
+                                platform::NoticeSeverity::Warning, 10.0);
+      }
       return KeyBindings();
     }
   }
@@ -76,6 +85,7 @@ void Settings::Clamp() {
   effectsVolume = std::clamp(effectsVolume, 0, 100);
   mouseSensitivity = std::clamp(mouseSensitivity, kMinSensitivity, kMaxSensitivity);
   touchSensitivity = std::clamp(touchSensitivity, kMinSensitivity, kMaxSensitivity);
+  gamepadSensitivity = std::clamp(gamepadSensitivity, kMinSensitivity, kMaxSensitivity);
   fieldOfView = std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
   frameCap = frameCap <= 0 ? 0 : std::clamp(frameCap, kMinFrameCap, kMaxFrameCap);
   uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);

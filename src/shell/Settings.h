@@ -43,6 +43,7 @@ struct Settings {
   // Percent of the base look speed.
   int mouseSensitivity = 100;
   int touchSensitivity = 100;
+  int gamepadSensitivity = 100;  // the right stick's look speed, apart from the mouse's
   bool invertX = false;
   bool invertY = false;
   int fieldOfView = 60;  // degrees, vertical

@@ -295,9 +295,18 @@ TEST_F(AppTest, BadFlagsExitTwoWithAClearMessage) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},           {{"--level", "11"}, "--level"},
-      {{"--level", "-1"}, "--level"},     {{"--frames", "0"}, "--frames"},
-      {{"--frames", "many"}, "--frames"}, {{"--config", "/nonexistent/shelter.toml"}, "--config"},
+      {{"--bogus"}, "--bogus"},
+      {{"--level", "11"}, "--level"},
+      {{"--level", "-1"}, "--level"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "many"}, "--frames"},
+      {{"--config", "/nonexistent/shelter.toml"}, "--config"},
+      {{"--dt", "nan"}, "--dt"},
+      {{"--dt", "inf"}, "--dt"},
+      {{"--dt", "0"}, "--dt"},
+      // The scenes there are, named, so the player can pick one.
+      {{"--scene", "Nowhere"}, "the scenes are GameplayScene, MainMenu"},
+      {{"--headless", "--screenshot", "x.png"}, "--screenshot needs the window"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));

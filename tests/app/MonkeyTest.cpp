@@ -98,7 +98,9 @@ class MonkeyTest : public ::testing::Test {
 // sampled at the end, the player's own store left alone.
 TEST_F(MonkeyTest, ShortRunsVisitEveryScene) {
   std::string both;
-  for (const std::string seed : {"1", "2"}) {
+  // Three seeds: since the keys also move the menus' focus, two of them no longer reach the office
+  // computer in 20000 frames (a random walk's luck, not a lost screen).
+  for (const std::string seed : {"1", "2", "3"}) {
     SCOPED_TRACE("seed " + seed);
     const Outcome run = RunShelter({"--monkey", seed, "--frames", "20000"}, home);
     ASSERT_EQ(run.status, 0) << run.out << ReadFile(home / "stderr.txt");

@@ -489,6 +489,13 @@ bool World::HasScene(std::string_view name) const {
   return builders_.find(std::string(name)) != builders_.end();
 }
 
+std::vector<std::string> World::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
   auto load = std::make_shared<AsyncOperation>();
   load->sceneName_ = name;

@@ -82,6 +82,7 @@ class World {
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
+  std::vector<std::string> SceneNames() const;  // the registered scenes, sorted
   // Builds at the end of this frame; activates at the end of a later frame once allowed.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   // Builds and activates at once (start-up, tests). False when the scene is not registered.

@@ -19,6 +19,7 @@ struct RenderSettings {
   float effectsVolume = 1.0f;
   float mouseSensitivity = 1.0f;
   float touchSensitivity = 1.0f;
+  float gamepadSensitivity = 1.0f;  // the right stick's look speed
   bool invertX = false;
   bool invertY = false;
   float fieldOfView = 60.0f;  // degrees; a camera at the default 60 shows exactly this

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/Log.h"
+#include "platform/Notices.h"
 
 namespace engine {
 namespace {
@@ -188,6 +189,9 @@ bool UiPainter::Init(std::string& error) {
     platform::Log::Warning(
         "render: the DejaVu font is missing (fonts-dejavu-core); labels use "
         "the built-in font");
+    platform::Notices::Post(
+        "The game's font is missing (install fonts-dejavu-core), so texts use a plain font.",
+        platform::NoticeSeverity::Warning, 12.0);
   }
   ImGui::CreateContext(atlas_.get());
   ImGuiIO& io = ImGui::GetIO();
@@ -225,8 +229,34 @@ void UiPainter::Draw(const std::vector<UiSystem::DrawItem>& items, int width, in
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+namespace {
+
+// The keyboard focus: a bright ring with a dark edge outside it, so it shows on light and dark
+// panels alike, a few pixels out from the widget.
+void DrawFocusRing(ImDrawList& list, const UiSystem::DrawItem& item, int height) {
+  if (item.canvas == nullptr || item.canvas->renderMode != RenderMode::ScreenSpace) return;
+  ImVec2 min;
+  ImVec2 max;
+  ToScreen(item.rect, height, min, max);
+  const float scale = item.canvas->scaleFactor();
+  const float width = std::max(4.0f, scale * 8.0f);  // the bright band
+  const float gap = std::max(3.0f, scale * 5.0f);    // between the widget and the band
+  const float rounding = std::max(6.0f, scale * 18.0f);
+  const float mid = gap + width * 0.5f;
+  list.AddRect({min.x - mid, min.y - mid}, {max.x + mid, max.y + mid}, IM_COL32(20, 24, 30, 235),
+               rounding, 0, width + 4.0f);
+  list.AddRect({min.x - mid, min.y - mid}, {max.x + mid, max.y + mid}, IM_COL32(255, 214, 64, 255),
+               rounding, 0, width);
+}
+
+}  // namespace
+
 void UiPainter::DrawItem(ImDrawList& list, const UiSystem::DrawItem& item, int width, int height,
                          const glm::mat4& viewProjection, bool hasCamera) {
+  if (item.focusRing) {
+    DrawFocusRing(list, item, height);
+    return;
+  }
   if (item.graphic == nullptr || item.canvas == nullptr || item.color.a <= 0.0f) return;
   Rect rect = item.rect;
   Rect clip = item.clip;

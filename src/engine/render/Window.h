@@ -3,7 +3,9 @@
 // Owns: the SDL video subsystem, the SDL window, the GL context and GLEW's function table.
 // Depends on: SDL2, GLEW.
 // Never: throws or exits when there is no display; Open returns false with a message naming
-// the reason, so the app can tell the player to use --headless.
+// the reason, so the app can tell the player to use --headless. Never opens on SDL's invisible
+// offscreen or dummy driver unless SDL_VIDEODRIVER asked for it: with no display, SDL falls back
+// to them and the game would run unseen.
 // Design decision: the window is resizable and keeps drawing at its drawable size in pixels
 // (not points), so screenshots and UI rects agree with what GL draws; fullscreen is the
 // desktop kind (no mode switch), quick to toggle and safe under Xvfb.

@@ -28,6 +28,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/Log.h"
+#include "platform/Notices.h"
 
 namespace engine {
 namespace {
@@ -226,6 +227,8 @@ void WindowedRunner::OpenAudio(World& world, Session& s) {
     s.audioOpened = true;
   } else {
     platform::Log::Warning("render: no audio device (" + error + "); the game is silent");
+    platform::Notices::Post("No sound device was found, so the game is silent.",
+                            platform::NoticeSeverity::Warning, 8.0);
   }
 }
 

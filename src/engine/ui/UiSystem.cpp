@@ -225,6 +225,7 @@ void UiSystem::PointerDown(int pointerId, Vector2 position) {
   UpdateLayout();
   const Hit hit = RaycastHit(position);
   DeselectUnless(hit.object);
+  focusShown_ = false;  // the player reached for the pointer: the keys' ring goes
   if (hit.object == nullptr) return;
 
   Pointer p;
@@ -461,6 +462,11 @@ void UiSystem::CollectDraw(const Canvas& canvas, const RectTransform& node, cons
       CollectDraw(canvas, *childRect, childRect->ResolveIn(rect), scale, childClipped, childClip,
                   out);
     }
+  }
+  if (focusShown() && &node.gameObject() == focused_.get()) {
+    DrawItem ring{&canvas, nullptr, scaled(rect), clipped, scaled(clip), Color{}};
+    ring.focusRing = true;
+    out.push_back(ring);
   }
 }
 

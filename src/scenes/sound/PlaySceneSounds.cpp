@@ -163,9 +163,9 @@ void WireAnimals() {
   for (Animal_Physics* animal : All<Animal_Physics>()) {
     GameObject& body = animal->gameObject();
     auto* model = body.GetComponent<engine::SkinnedMeshRenderer>();
-    // "Cat", "cat_resident", "cat_luna", ...: a cat; every other animal barks.
+    // A cat's model is its kind's stand-in ("Cat") or a look of its own ("cat_luna").
     const bool dog =
-        model == nullptr || (!model->model.starts_with("Cat") && !model->model.starts_with("cat"));
+        model == nullptr || (model->model != "Cat" && model->model.rfind("cat_", 0) != 0);
     AudioSource& voice = SpatialSource(body, 1.5f, 25.0f);
     Ref<AudioSource> voiceRef(voice);
     Ref<GameObject> bodyRef(body);
