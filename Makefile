@@ -7,7 +7,8 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play play-build deb assets assets-icons demo gallery test deps release asan debug test-release test-asan test-tsan monkey-soak bench \
+.PHONY: play play-build deb demo gallery test deps assets assets-icons assets-models release asan debug \
+	test-release test-asan test-tsan monkey-soak bench \
 	fuzz format clean
 
 # `make play` builds only what playing needs: the play preset (release, no tests, no
@@ -47,6 +48,21 @@ gallery: deps release
 	scripts/make-gallery
 
 test: deps test-release test-asan test-tsan
+
+# Regenerates every generated asset file (committed, so building and playing never need this).
+# Each kind has its own sub-target; only these install the authoring tools.
+assets: assets-models
+
+# assets/models/*.glb: one Blender script per model in assets/src/models (animal.py and the
+# other shared modules are not models). Blender runs without a window or user settings.
+MODEL_SCRIPTS := $(filter-out assets/src/models/animal.py assets/src/models/props.py,$(wildcard assets/src/models/*.py))
+assets-models:
+	scripts/install-deps --assets
+	@for s in $(MODEL_SCRIPTS); do \
+	  blender -b --factory-startup --python "$$s" >/tmp/shelter-assets-models.log 2>&1 \
+	    || { cat /tmp/shelter-assets-models.log; echo "assets-models: $$s failed"; exit 1; }; \
+	  grep '^model:' /tmp/shelter-assets-models.log; \
+	done
 
 deps:
 	scripts/install-deps

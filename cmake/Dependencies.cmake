@@ -25,6 +25,15 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 add_library(bullet INTERFACE)
 target_link_libraries(bullet INTERFACE PkgConfig::BULLET)
 
+# Models: tinygltf is one header (compiled in engine/model/ModelLoader.cpp); its images are
+# decoded by stb_image, whose code Debian ships as libstb.
+find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIB stb REQUIRED)
+add_library(tinygltf_stb INTERFACE)
+target_include_directories(tinygltf_stb SYSTEM INTERFACE ${TINYGLTF_INCLUDE_DIR} ${STB_INCLUDE_DIR})
+target_link_libraries(tinygltf_stb INTERFACE ${STB_LIB} nlohmann_json::nlohmann_json)
+
 find_path(TWEENY_INCLUDE_DIR tweeny/tweeny.h REQUIRED)
 add_library(tweeny INTERFACE)
 target_include_directories(tweeny SYSTEM INTERFACE ${TWEENY_INCLUDE_DIR})

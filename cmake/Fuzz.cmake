@@ -1,5 +1,5 @@
 # One libFuzzer program per outside input (fuzz_config, fuzz_script, fuzz_date,
-# fuzz_analytics) from the entry points in tests/fuzz. The fuzz preset builds the whole tree
+# fuzz_analytics, fuzz_model) from the entry points in tests/fuzz. The fuzz preset builds the whole tree
 # with clang, the address and undefined-behaviour sanitizers and -fsanitize=fuzzer-no-link
 # (coverage for libFuzzer); only these programs link libFuzzer's main. scripts/fuzz runs them.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -11,8 +11,9 @@ set(FUZZ_LIBS_Config shelter_platform)
 set(FUZZ_LIBS_Script shelter_app)
 set(FUZZ_LIBS_Date shelter_platform)
 set(FUZZ_LIBS_Analytics shelter_platform)
+set(FUZZ_LIBS_Model shelter_engine_model)
 
-foreach(input Config Script Date Analytics)
+foreach(input Config Script Date Analytics Model)
   string(TOLOWER ${input} name)
   set(entry ${CMAKE_CURRENT_BINARY_DIR}/fuzz/fuzz_${name}_main.cpp)
   file(CONFIGURE OUTPUT ${entry} CONTENT [[

@@ -116,7 +116,7 @@ platform::NativeClassLoader& AdServices::nativeClasses() {
   return *nativeClasses_;
 }
 
-void AdServices::CollectInput() {
+void AdServices::ServeOutside() {
   if (heartbeat_ != nullptr) heartbeat_->Beat();
   // The screen is made once, on the frame after the first network is known; objects made
   // here join the world's next frame.

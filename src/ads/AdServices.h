@@ -61,7 +61,7 @@ class AdServices final : public engine::WorldSystem {
   platform::NativeClassLoader& nativeClasses();
   const std::vector<platform::AdDisplay*>& displays() const { return displays_; }
 
-  void CollectInput() override;
+  void ServeOutside() override;
 
  private:
   struct Owned;

@@ -13,10 +13,12 @@
 #include <system_error>
 
 #include "ads/AdServices.h"
+#include "app/ConfigKeys.h"
 #include "app/DesktopControls.h"
 #include "app/Monkey.h"
 #include "app/PrefsStanding.h"
 #include "app/ScriptDriver.h"
+#include "app/ScriptFile.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "platform/BuildVersion.h"
@@ -256,9 +258,12 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
     std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", why.c_str());
     return 2;
   }
-  if (!options.script.empty() && options.script != "-" && !std::ifstream(options.script).good()) {
-    std::fprintf(stderr, "shelter: cannot read the script %s\n", options.script.c_str());
-    return 2;
+  if (!options.script.empty() && options.script != "-") {
+    if (const std::string why = ScriptFile::Problem(options.script); !why.empty()) {
+      std::fprintf(stderr, "shelter: cannot read the script %s: it is %s\n", options.script.c_str(),
+                   why.c_str());
+      return 2;
+    }
   }
   if (*framesOption) options.frames = frames;
   if (*seedOption) options.seed = seed;
@@ -290,6 +295,7 @@ int App::Run(const AppOptions& options) {
   std::optional<ScriptAdNetworks::Settings> scriptAdSettings;
   try {
     config = platform::Config::Load(configPath);
+    ConfigKeys::Check(config);  // every key the game reads, before anything is built
     cultureName = config.GetString("locale.culture");
     analyticsFile = config.GetBool("analytics.write_file", false);
     if (!script.file.empty() || options.monkey) {

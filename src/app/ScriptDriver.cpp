@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/ScriptFile.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -47,6 +48,20 @@ bool ParseInteger(const std::string& word, long long& value) {
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A pref value: a whole number that fits the store's int, a text, or digits out of that range
+// (malformed: wrapping 4294967297 to 1 would hide the mistake).
+enum class PrefNumber { Text, Fits, OutOfRange };
+PrefNumber ReadPrefNumber(const std::string& word, int& value) {
+  const std::size_t digits = !word.empty() && word[0] == '-' ? 1 : 0;
+  if (word.size() == digits || word.find_first_not_of("0123456789", digits) != std::string::npos) {
+    return PrefNumber::Text;
+  }
+  const char* end = word.data() + word.size();
+  const auto [ptr, error] = std::from_chars(word.data(), end, value);
+  return error == std::errc() && ptr == end ? PrefNumber::Fits : PrefNumber::OutOfRange;
+}
+constexpr const char* kPrefRange = "a whole number from -2147483648 to 2147483647, or a text";
 
 // How long the player's moves may take, in game seconds, before the command fails.
 constexpr double kMoveTimeOut = 60.0;
@@ -163,6 +178,11 @@ int ScriptDriver::Run(std::istream& script, const std::string& directory) {
   const std::string where = fileName_.empty() ? "line " : fileName_ + " line ";
   while (std::getline(script, line)) {
     ++lineNumber_;
+    if (line.size() > kMaxLineBytes) {
+      out_ << where << lineNumber_ << ": malformed: a line longer than " << kMaxLineBytes
+           << " bytes\n";
+      return kMalformed;
+    }
     if (!Tokenize(line, words)) {
       out_ << where << lineNumber_ << ": malformed: a quoted text is not closed\n";
       return kMalformed;
@@ -197,6 +217,9 @@ ScriptDriver::Failure ScriptDriver::Include(const std::string& file) {
                          " (does a script include itself?)"};
   }
   const std::filesystem::path path = std::filesystem::path(directory_) / file;
+  if (const std::string why = ScriptFile::Problem(path.string()); !why.empty()) {
+    return {kFailed, "the included script " + path.string() + " is " + why};
+  }
   std::ifstream in(path);
   if (!in) return {kFailed, "cannot open the included script " + path.string()};
   // The included lines run with their own file name and numbering; ours come back after.
@@ -334,10 +357,12 @@ ScriptDriver::Failure ScriptDriver::Execute(const std::vector<std::string>& word
     return command == "goto" ? Goto(words[1], reach) : Drive(words[1], reach);
   }
   if (command == "set") {
-    long long value = 0;
+    int value = 0;
     if (words.size() != 4 || words[1] != "pref") return malformed("'pref KEY VALUE'");
-    if (ParseInteger(words[3], value)) {
-      world_.prefs().SetInt(words[2], static_cast<int>(value));
+    const PrefNumber number = ReadPrefNumber(words[3], value);
+    if (number == PrefNumber::OutOfRange) return malformed(kPrefRange);
+    if (number == PrefNumber::Fits) {
+      world_.prefs().SetInt(words[2], value);
     } else {
       world_.prefs().SetString(words[2], words[3]);
     }
@@ -635,8 +660,10 @@ ScriptDriver::Failure ScriptDriver::Expect(const std::vector<std::string>& words
   if (kind == "pref") {
     if (words.size() != 4) return malformed("'pref KEY VALUE'");
     const platform::PrefStore& prefs = world_.prefs();
-    long long expected = 0;
-    if (ParseInteger(words[3], expected)) {
+    int expected = 0;
+    const PrefNumber number = ReadPrefNumber(words[3], expected);
+    if (number == PrefNumber::OutOfRange) return malformed(kPrefRange);
+    if (number == PrefNumber::Fits) {
       const int found = prefs.GetInt(words[2]);
       if (found != expected) {
         return {kFailed, "expected pref " + words[2] + " = " + words[3] + ", found " +

@@ -93,6 +93,7 @@ class ScriptDriver {
   Failure Include(const std::string& file);
 
   static constexpr int kMaxIncludeDepth = 8;
+  static constexpr std::size_t kMaxLineBytes = 4096;  // a longer line is malformed
 
   engine::World& world_;
   std::ostream& out_;

@@ -31,6 +31,7 @@ engine::RenderSettings ToRenderSettings(const Settings& s) {
   r.uiScale = s.uiScale / 100.0f;
   r.showFps = s.showFps;
   r.pauseOnFocusLoss = s.pauseOnFocusLoss;
+  r.quality = static_cast<engine::GraphicsQuality>(s.graphicsQuality);
   return r;
 }
 
@@ -51,6 +52,7 @@ int WindowedFrontEnd::Run(engine::World& world, platform::PrefStore& prefs,
                           const AppOptions& options) {
   settings_ = Settings::Load(prefs);
   engine::WindowedRunner runner;
+  runner.assetsDir = App::AssetsDir();
   runner.settings = [this, &prefs] {
     // Settings panels write the prefs store; reading it back each frame applies them live.
     settings_ = Settings::Load(prefs);
@@ -75,6 +77,7 @@ int WindowedFrontEnd::RunScripted(engine::World& world, platform::PrefStore& pre
                                   const std::function<int(FramePresenter&)>& script) {
   settings_ = Settings::Load(prefs);
   engine::WindowedRunner runner;
+  runner.assetsDir = App::AssetsDir();
   runner.settings = [this, &prefs] {
     settings_ = Settings::Load(prefs);
     return ToRenderSettings(settings_);

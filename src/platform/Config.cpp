@@ -1,11 +1,12 @@
 #include "platform/Config.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace platform {
@@ -78,6 +79,108 @@ std::string KeyOnLine(std::string_view text, std::size_t wantedLine) {
   return {};
 }
 
+// Skips a string starting at text[i] (a quote); returns the index after it. `line` counts the
+// newlines inside multi-line strings.
+std::size_t SkipString(std::string_view text, std::size_t i, std::size_t& line) {
+  const char quote = text[i];
+  const bool multi = text.substr(i, 3) == std::string(3, quote);
+  i += multi ? 3 : 1;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\\' && quote == '"') {
+      i += 2;
+      continue;
+    }
+    if (c == '\n') {
+      if (!multi) return i;  // unterminated: the parser reports it
+      ++line;
+    }
+    if (multi ? text.substr(i, 3) == std::string(3, quote) : c == quote) return i + (multi ? 3 : 1);
+    ++i;
+  }
+  return i;
+}
+
+// The first line whose keys have too many dotted parts or whose arrays and inline tables nest
+// too deep, with what is wrong; line 0 when none. A rough reading of TOML's layout (strings,
+// comments, headers, keys, values), enough to bound what the parser would recurse on.
+std::pair<std::size_t, std::string> TooDeep(std::string_view text, int maxParts, int maxNesting) {
+  std::string open;  // '[' arrays and '{' inline tables of the value being read
+  std::size_t line = 1;
+  bool key = true;        // reading a key (at a line's start, after '{' or ',' in a table)
+  bool header = false;    // reading a [table] or [[array]] header
+  bool lineStart = true;  // nothing but blanks so far on this line
+  int parts = 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+      header = false;
+      lineStart = true;
+      if (open.empty()) {
+        key = true;
+        parts = 1;
+      }
+      continue;
+    }
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+      continue;
+    }
+    if (c == '#') {
+      while (i < text.size() && text[i] != '\n') ++i;
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      i = SkipString(text, i, line);
+      lineStart = false;
+      continue;
+    }
+    if (lineStart && open.empty() && c == '[') {
+      header = true;
+      parts = 1;
+      while (i < text.size() && text[i] == '[') ++i;
+      lineStart = false;
+      continue;
+    }
+    lineStart = false;
+    if (header || key) {
+      if (c == '.' && ++parts > maxParts) {
+        return {line, fmt::format("a key of more than {} dotted parts", maxParts)};
+      }
+      if (header && c == ']') header = false;
+      if (key && c == '=') {
+        key = false;
+        parts = 1;
+      }
+      if (key && c == '}' && !open.empty()) {  // an empty inline table
+        open.pop_back();
+        key = false;
+      }
+      ++i;
+      continue;
+    }
+    if (c == '[' || c == '{') {
+      open += c;
+      if (static_cast<int>(open.size()) > maxNesting) {
+        return {line, fmt::format("arrays and tables nested more than {} deep", maxNesting)};
+      }
+      if (c == '{') {
+        key = true;
+        parts = 1;
+      }
+    } else if ((c == ']' || c == '}') && !open.empty()) {
+      open.pop_back();
+    } else if (c == ',' && !open.empty() && open.back() == '{') {
+      key = true;
+      parts = 1;
+    }
+    ++i;
+  }
+  return {0, {}};
+}
+
 }  // namespace
 
 struct Config::Impl {
@@ -95,12 +198,21 @@ Config Config::Load(const std::string& path) {
     const std::string why = std::generic_category().message(errno);
     throw ConfigError(fmt::format("{}: cannot read: {}", path, why));
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path);
+  // At most one byte past the bound is read, so /dev/zero or a huge file costs nothing.
+  std::string text(kMaxBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return Parse(text, path);
 }
 
 Config Config::Parse(std::string_view text, const std::string& name) {
+  if (text.size() > kMaxBytes) {
+    throw ConfigError(
+        fmt::format("{}: more than {} bytes; a configuration is far smaller", name, kMaxBytes));
+  }
+  if (const auto [line, what] = TooDeep(text, kMaxKeyParts, kMaxNesting); line != 0) {
+    throw ConfigError(fmt::format("{}:{}: {}", name, line, what));
+  }
   Config config;
   config.name_ = name;
   config.impl_ = std::make_unique<Impl>();
@@ -176,6 +288,72 @@ std::vector<std::string> Config::GetStringList(std::string_view key) const {
     list.push_back(text->get());
   }
   return list;
+}
+
+void Config::Check(const std::vector<ConfigKey>& keys) const {
+  using Type = ConfigKey::Type;
+  for (const ConfigKey& spec : keys) {
+    const toml::node* node = Find(impl_ ? &impl_->table : nullptr, spec.key);
+    if (node == nullptr) continue;
+    const auto refuse = [&](const std::string& what) {
+      throw ConfigError(
+          fmt::format("{}:{}: key '{}' {}", name_, node->source().begin.line, spec.key, what));
+    };
+    switch (spec.type) {
+      case Type::String: {
+        const std::string text = GetString(spec.key);
+        if (!spec.oneOf.empty() &&
+            std::find(spec.oneOf.begin(), spec.oneOf.end(), text) == spec.oneOf.end()) {
+          refuse(fmt::format("is \"{}\", should be one of: {}", text, fmt::join(spec.oneOf, ", ")));
+        }
+        if (spec.valid != nullptr && !spec.valid(text)) {
+          refuse(fmt::format("is \"{}\", should be {}", text, spec.expected));
+        }
+        break;
+      }
+      case Type::Int:
+      case Type::Number: {
+        const double value =
+            spec.type == Type::Int ? static_cast<double>(GetInt(spec.key)) : GetDouble(spec.key);
+        if (!(value >= spec.min && value <= spec.max)) {  // a nan is out of every range
+          refuse(fmt::format("is {}, should be {} to {}",
+                             spec.type == Type::Int ? fmt::format("{}", GetInt(spec.key))
+                                                    : fmt::format("{}", value),
+                             spec.min, spec.max));
+        }
+        break;
+      }
+      case Type::Bool: GetBool(spec.key); break;
+      case Type::StringList: GetStringList(spec.key); break;
+    }
+  }
+}
+
+std::vector<std::pair<std::string, int>> Config::UnknownKeys(
+    const std::vector<ConfigKey>& keys) const {
+  std::vector<std::pair<std::string, int>> unknown;
+  if (!impl_) return unknown;
+  const auto known = [&keys](const std::string& key) {
+    return std::any_of(keys.begin(), keys.end(), [&](const ConfigKey& k) { return k.key == key; });
+  };
+  // Depth-first over tables; arrays are values (the nesting is bounded before parsing).
+  std::vector<std::pair<std::string, const toml::table*>> tables{{"", &impl_->table}};
+  while (!tables.empty()) {
+    const auto [prefix, table] = tables.back();
+    tables.pop_back();
+    for (const auto& [name, node] : *table) {
+      const std::string key =
+          prefix.empty() ? std::string(name.str()) : prefix + "." + std::string(name.str());
+      if (const auto* inner = node.as_table()) {
+        tables.emplace_back(key, inner);
+      } else if (!known(key)) {
+        unknown.emplace_back(key, static_cast<int>(node.source().begin.line));
+      }
+    }
+  }
+  std::sort(unknown.begin(), unknown.end(),
+            [](const auto& a, const auto& b) { return a.second < b.second; });
+  return unknown;
 }
 
 }  // namespace platform

@@ -5,7 +5,10 @@
 // Depends on: toml++, included only in Config.cpp (it is slow to compile).
 // Never: guesses. A file that does not parse is a ConfigError naming the file, the line and
 // the key that line assigns (when it assigns one); a key present with the wrong type is a
-// ConfigError from its getter naming the file, the line of the value and the key.
+// ConfigError from its getter naming the file, the line of the value and the key. Never
+// parses a text over kMaxBytes, nor one whose keys have more than kMaxKeyParts dotted parts
+// or whose arrays and tables nest deeper than kMaxNesting (the TOML library recurses on both):
+// such a text is a ConfigError naming the line, before the parser sees it.
 // Design decision: getters take the fallback used when a key is absent, so every caller
 // states its default where it reads the value; the cost is that a misspelt key silently
 // reads the fallback, which the shipped file's test catches.
@@ -16,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,8 +29,25 @@ class ConfigError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What the start requires of one key: its type and, for numbers, a range; for texts, a check.
+// A key left out is fine (its reader's fallback is used).
+struct ConfigKey {
+  enum class Type { String, Int, Number, Bool, StringList };
+  std::string key;
+  Type type = Type::String;
+  double min = -1e308;  // Int and Number: inclusive
+  double max = 1e308;
+  std::vector<std::string> oneOf;             // String: the allowed values (empty: any)
+  bool (*valid)(std::string_view) = nullptr;  // String: a further check
+  std::string expected;                       // what `valid` wants, for the message
+};
+
 class Config {
  public:
+  static constexpr std::size_t kMaxBytes = 1024 * 1024;
+  static constexpr int kMaxKeyParts = 16;
+  static constexpr int kMaxNesting = 16;
+
   Config();  // empty: every getter reads its fallback
   ~Config();
   Config(Config&&) noexcept;
@@ -41,6 +62,13 @@ class Config {
   double GetDouble(std::string_view key, double fallback = 0.0) const;  // integers accepted
   bool GetBool(std::string_view key, bool fallback = false) const;
   std::vector<std::string> GetStringList(std::string_view key) const;  // absent: empty
+
+  // Throws a ConfigError naming the file, the line and the key of the first key present with
+  // the wrong type or out of its range.
+  void Check(const std::vector<ConfigKey>& keys) const;
+  // Every key the file sets that is not in `keys` (a misspelt key reads its fallback): dotted
+  // names with their lines.
+  std::vector<std::pair<std::string, int>> UnknownKeys(const std::vector<ConfigKey>& keys) const;
 
   const std::string& name() const { return name_; }
 

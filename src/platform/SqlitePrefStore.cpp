@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -118,6 +119,13 @@ std::string WhyNotWritable(const fs::path& folder) {
   std::error_code ec;
   if (!fs::is_directory(name, ec) || access(name.c_str(), W_OK | X_OK) == 0) return {};
   return std::strerror(errno);
+}
+
+// Less room than a commit needs on the folder's file system (or none left for this user).
+bool DiskFull(const fs::path& folder) {
+  struct statvfs disk {};
+  if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0) return false;
+  return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < 64 * 1024;
 }
 
 // Makes a rename in the folder durable: without it a power cut may bring back the old name.
@@ -288,9 +296,10 @@ void SqlitePrefStore::Open() {
   if (locked == StoreLock::Result::Unavailable) {
     // No lock, no writing: read what is there, as for any store that cannot be written.
     if (const std::string why = WhyNotWritable(folder); !why.empty()) {
-      RunInMemory(fmt::format("its folder {} is not writable ({})", folder.string(), why));
+      RunInMemory(fmt::format("its folder {} is not writable ({})", folder.string(), why), why);
     } else {
-      RunInMemory(fmt::format("its lock file {}.lock cannot be made ({})", path_, lockWhy));
+      RunInMemory(fmt::format("its lock file {}.lock cannot be made ({})", path_, lockWhy),
+                  lockWhy);
     }
     return;
   }
@@ -332,12 +341,19 @@ void SqlitePrefStore::Open() {
 
   // A folder the game may not write in (a read-only mount, a locked-down home), a full disk, a
   // quota: the saved progress is still worth showing, just not changing.
+  std::string brief = reason;  // SQLite's words: "database or disk is full", "disk I/O error"
   if (const std::string why = WhyNotWritable(folder); !why.empty()) {
     reason = fmt::format("its folder {} is not writable ({})", folder.string(), why);
+    brief = why;
   } else if (ec) {
     reason = fmt::format("its folder cannot be made ({})", ec.message());
+    brief = ec.message();
+  } else if (DiskFull(folder)) {
+    // SQLite says "disk I/O error" when the full disk stops its shared-memory index.
+    reason += "; the disk is full";
+    brief = "the disk is full";
   }
-  RunInMemory(reason);
+  RunInMemory(reason, brief);
 }
 
 void SqlitePrefStore::RefuseForeign(const std::string& reason) {
@@ -349,12 +365,13 @@ void SqlitePrefStore::RefuseForeign(const std::string& reason) {
 }
 
 // Whatever can be read is read; nothing is written this run.
-void SqlitePrefStore::RunInMemory(const std::string& reason) {
+void SqlitePrefStore::RunInMemory(const std::string& reason, const std::string& brief) {
   bool older = false;
   const int loaded = LoadReadOnly(older);
   standing_ = Standing::NotSaving;
   entriesRead_ = loaded > 0 ? static_cast<std::size_t>(loaded) : 0;
-  problem_ = "Your progress will not be saved this time: the save file cannot be written.";
+  problem_ = fmt::format(
+      "Your progress will not be saved this time: the save file cannot be written ({}).", brief);
   Log::Errorf(
       "prefs: cannot open {}: {}; running with {} in memory, progress will not be saved this run",
       path_, reason,

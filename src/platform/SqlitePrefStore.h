@@ -102,7 +102,8 @@ class SqlitePrefStore final : public PrefStore {
 
   void Open();
   bool CheckPath(std::string& reason);
-  void RunInMemory(const std::string& reason);
+  // `brief` is the reason in a few words, for the player's notice.
+  void RunInMemory(const std::string& reason, const std::string& brief);
   void RefuseForeign(const std::string& reason);
   OpenResult OpenOrCreate(std::string& reason);
   OpenResult CreateFresh(std::string& reason) const;

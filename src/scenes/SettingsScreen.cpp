@@ -65,6 +65,10 @@ void BuildSound(SettingsMenu& menu, Transform& page) {
   NumberRow(menu, page, "MasterVolume", "Volume", 0, &Settings::masterVolume, 0, 100, "%");
   NumberRow(menu, page, "MusicVolume", "Music", 1, &Settings::musicVolume, 0, 100, "%");
   NumberRow(menu, page, "EffectsVolume", "Sound effects", 2, &Settings::effectsVolume, 0, 100, "%");
+  // Here rather than with the look controls, whose six rows fill their page: switching away
+  // pauses the game and so its sound.
+  SwitchRow(menu, page, "PauseOnFocusLoss", "Pause when I switch away", 4,
+            &Settings::pauseOnFocusLoss);
 }
 
 void BuildControls(SettingsMenu& menu, Transform& page) {
@@ -77,24 +81,30 @@ void BuildControls(SettingsMenu& menu, Transform& page) {
             "%");
   SwitchRow(menu, page, "InvertX", "Invert left and right", 3, &Settings::invertX);
   SwitchRow(menu, page, "InvertY", "Invert up and down", 4, &Settings::invertY);
-  SwitchRow(menu, page, "PauseOnFocusLoss", "Pause when I switch away", 5,
-            &Settings::pauseOnFocusLoss);
+  NumberRow(menu, page, "FieldOfView", "Field of view", 5, &Settings::fieldOfView,
+            Settings::kMinFieldOfView, Settings::kMaxFieldOfView, "\u00b0");
+}
+
+// A row whose button steps through choices; returns the button's caption.
+Text& ChoiceRow(SettingsMenu& menu, Transform& page, const char* name, const std::string& caption,
+                int row, void (SettingsMenu::*next)()) {
+  Transform& at = Row(page, name, caption, row);
+  Button& choice = UiBuilder::MakeButton(
+      at, "Choice", "", UiPlace::Centre({-30.0f, 0.0f}, {360.0f, kTouch}), UiStyle::kSecondary);
+  UiBuilder::OnClick(choice, menu, next);
+  return UiBuilder::Label(choice.transform(), "Label", "", UiPlace::Fill(8.0f),
+                          UiStyle::kButtonFont, TextAnchor::MiddleCenter, UiStyle::kTextLight);
 }
 
 void BuildDisplay(SettingsMenu& menu, Transform& page) {
-  NumberRow(menu, page, "FieldOfView", "Field of view", 0, &Settings::fieldOfView,
-            Settings::kMinFieldOfView, Settings::kMaxFieldOfView, "\u00b0");
+  menu.qualityText = Ref<Text>(
+      ChoiceRow(menu, page, "GraphicsQuality", "Graphics quality", 0, &SettingsMenu::NextQuality));
   NumberRow(menu, page, "UiScale", "Interface size", 1, &Settings::uiScale, Settings::kMinUiScale,
             Settings::kMaxUiScale, "%");
   SwitchRow(menu, page, "Fullscreen", "Full screen", 2, &Settings::fullscreen);
   SwitchRow(menu, page, "Vsync", "Vertical sync", 3, &Settings::vsync);
-  Transform& cap = Row(page, "FrameCap", "Frame rate cap", 4);
-  Button& choice = UiBuilder::MakeButton(
-      cap, "Choice", "", UiPlace::Centre({-30.0f, 0.0f}, {360.0f, kTouch}), UiStyle::kSecondary);
-  menu.frameCapText =
-      UiBuilder::Label(choice.transform(), "Label", "", UiPlace::Fill(8.0f), UiStyle::kButtonFont,
-                       TextAnchor::MiddleCenter, UiStyle::kTextLight);
-  UiBuilder::OnClick(choice, menu, &SettingsMenu::NextFrameCap);
+  menu.frameCapText = Ref<Text>(
+      ChoiceRow(menu, page, "FrameCap", "Frame rate cap", 4, &SettingsMenu::NextFrameCap));
   SwitchRow(menu, page, "ShowFps", "Show frames per second", 5, &Settings::showFps);
 }
 

@@ -31,6 +31,7 @@ constexpr IntField kIntFields[] = {
     {"fieldOfView", &Settings::fieldOfView},
     {"frameCap", &Settings::frameCap},
     {"uiScale", &Settings::uiScale},
+    {"graphicsQuality", &Settings::graphicsQuality},
 };
 constexpr BoolField kBoolFields[] = {
     {"invertX", &Settings::invertX},       {"invertY", &Settings::invertY},
@@ -84,6 +85,7 @@ void Settings::Clamp() {
   fieldOfView = std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
   frameCap = frameCap <= 0 ? 0 : std::clamp(frameCap, kMinFrameCap, kMaxFrameCap);
   uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);
+  graphicsQuality = std::clamp(graphicsQuality, 0, kQualityLevels - 1);
 }
 
 Settings Settings::Load(const platform::PrefStore& prefs) {

@@ -1,5 +1,5 @@
 // Settings: the player's own choices for the desktop game - volumes, looking, the view, the
-// window, the UI, pausing and the key bindings.
+// window, the UI, graphics quality, pausing and the key bindings.
 //
 // Owns: the values, their ranges and defaults, and their stored form.
 // Depends on: PrefStore (the values live under keys of their own, all starting "settings.",
@@ -33,6 +33,8 @@ struct Settings {
   static constexpr int kMaxUiScale = 200;
   static constexpr int kMaxFrameCap = 240;  // 0: no cap beyond vsync
   static constexpr int kMinFrameCap = 20;
+  // Graphics quality: 0 Low, 1 Medium, 2 High.
+  static constexpr int kQualityLevels = 3;
 
   // Percent, 0..100.
   int masterVolume = 100;
@@ -51,6 +53,7 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
+  int graphicsQuality = 1;  // Medium
   KeyBindings keys;
 
   // Every value into its range (a frame cap below the minimum but above 0 becomes the minimum).

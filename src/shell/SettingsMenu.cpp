@@ -1,5 +1,6 @@
 #include "shell/SettingsMenu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -52,6 +53,13 @@ void SettingsMenu::NextFrameCap() {
   Refresh();
 }
 
+void SettingsMenu::NextQuality() {
+  Click();
+  settings_.graphicsQuality = (settings_.graphicsQuality + 1) % Settings::kQualityLevels;
+  Save();
+  Refresh();
+}
+
 void SettingsMenu::ShowPage(int page) {
   Click();
   binding_.reset();
@@ -80,6 +88,11 @@ void SettingsMenu::ResetKeys() {
 
 void SettingsMenu::Click() {
   if (BtnClick_Sound) BtnClick_Sound->Play();
+}
+
+std::string SettingsMenu::QualityText(int quality) {
+  static const char* const kNames[] = {"Low", "Medium", "High"};
+  return kNames[std::clamp(quality, 0, Settings::kQualityLevels - 1)];
 }
 
 std::string SettingsMenu::FrameCapText(int frameCap) {
@@ -118,6 +131,7 @@ void SettingsMenu::Refresh() {
     if (control.caption) control.caption->text = settings_.*control.field ? "On" : "Off";
   }
   if (frameCapText) frameCapText->text = FrameCapText(settings_.frameCap);
+  if (qualityText) qualityText->text = QualityText(settings_.graphicsQuality);
   for (const KeyControl& control : keys) {
     if (!control.caption) continue;
     const bool waiting =

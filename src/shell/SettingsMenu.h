@@ -53,6 +53,7 @@ class SettingsMenu : public Component {
   std::vector<SwitchControl> switches;
   std::vector<KeyControl> keys;
   Ref<Text> frameCapText;
+  Ref<Text> qualityText;
   Ref<Text> keyMessage;  // why a key was refused
   std::vector<Ref<GameObject>> pages;
 
@@ -63,6 +64,7 @@ class SettingsMenu : public Component {
   void SetNumber(int Settings::*field, float value);
   void Toggle(bool Settings::*field);
   void NextFrameCap();
+  void NextQuality();  // Low, Medium, High, then Low again
   void ShowPage(int page);
   void StartBinding(InputAction action, int slot);  // the next key pressed binds
   void ResetKeys();
@@ -70,6 +72,8 @@ class SettingsMenu : public Component {
 
   // The frame cap's caption: "No cap" or "60 fps".
   static std::string FrameCapText(int frameCap);
+  // "Low", "Medium" or "High".
+  static std::string QualityText(int quality);
 
   const Settings& settings() const { return settings_; }
   bool isBinding() const { return binding_.has_value(); }

@@ -24,6 +24,9 @@ extern char** environ;
 
 namespace {
 
+// The exit status of a run as another user who cannot reach the program or its assets.
+constexpr int kCannotReachProgram = 125;
+
 struct Outcome {
   int status = -1;
   std::string errors;  // standard error
@@ -57,6 +60,11 @@ Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::
       if (err < 0 || dup2(err, 2) < 0 || setgroups(0, nullptr) != 0 || setgid(*user) != 0 ||
           setuid(*user) != 0) {
         _exit(126);
+      }
+      // A checkout in a folder closed to that user (a home of mode 0700): nothing to test.
+      if (access(SHELTER_BINARY, X_OK) != 0 ||
+          access(SHELTER_SOURCE_DIR "/assets/config/shelter.toml", R_OK) != 0) {
+        _exit(kCannotReachProgram);
       }
       execve(SHELTER_BINARY, cargv.data(), cenv.data());
       _exit(127);
@@ -256,6 +264,11 @@ TEST_F(AppTest, AReadOnlyDataFolderRunsInMemoryOnTheSavedPrefsAndSaysSo) {
     const Outcome run = RunShelter({"--headless", "--script", script.string()}, home, user);
     chmod(folder.c_str(), 0700);
     if (run.status == 126) GTEST_SKIP() << "cannot run the game as uid " << kNobody;
+    if (run.status == kCannotReachProgram) {
+      GTEST_SKIP() << "uid " << kNobody << " cannot reach " << SHELTER_BINARY
+                   << " or the game's assets (a folder on the way is closed to other users); "
+                      "run the tests from a checkout others may read";
+    }
     EXPECT_EQ(run.status, 0) << run.errors;
 
     EXPECT_EQ(FilesIn(folder), before);
@@ -318,6 +331,11 @@ TEST_F(AppTest, BadConfigurationExitsOneNamingFileLineAndKey) {
       {"[analytics]\nwrite_file = \"yes\"\n", true, "analytics.write_file"},
       {"[ads.simulated]\nlatency_ms = \"slow\"\n", true, "ads.simulated.latency_ms"},
       {"[video_ads.simulated]\nfailing_units = [1]\n", true, "video_ads.simulated.failing_units"},
+      // Keys the scenes read are checked at the start too: these once built an empty world.
+      {"[developer]\nad_test_panel = \"yes\"\n", false, "developer.ad_test_panel"},
+      {"[app]\nversion = 1.2\n", false, "app.version"},
+      {"[ads.simulated]\nlatency_ms = 5\n", false, "ads.simulated.latency_ms"},
+      {"\n" + std::string("a") + std::string(100, '.') + " = 1\n", false, "dotted parts"},
   };
   const auto config = home / "broken.toml";
   const auto script = home / "run.script";
@@ -331,6 +349,7 @@ TEST_F(AppTest, BadConfigurationExitsOneNamingFileLineAndKey) {
     EXPECT_EQ(broken.status, 1) << broken.errors;
     EXPECT_NE(broken.errors.find("broken.toml:2"), std::string::npos) << broken.errors;
     EXPECT_NE(broken.errors.find(c.key), std::string::npos) << broken.errors;
+    EXPECT_EQ(broken.errors.find("Scene failed to build"), std::string::npos) << broken.errors;
   }
 }
 

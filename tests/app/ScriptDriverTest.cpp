@@ -100,6 +100,17 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
       {"wait inf\n", 2, "line 1: malformed: 'wait' takes SECONDS or 'real SECONDS'"},
       {"expect text Canvas/Label \"unclosed\n", 2,
        "line 1: malformed: a quoted text is not closed"},
+      // Out of the stored int's range: once wrapped (4294967297 stored 1) or stored as text.
+      {"set pref Levels 4294967297\n", 2,
+       "line 1: malformed: 'set' takes a whole number from -2147483648 to 2147483647, or a text"},
+      {"set pref Levels 99999999999999999999\n", 2, "line 1: malformed: 'set' takes a whole"},
+      {"expect pref Levels -2147483649\n", 2, "line 1: malformed: 'expect' takes a whole"},
+      {"set pref Levels 2147483647\nexpect pref Levels -2147483648\n", 1,
+       "line 2: expected pref Levels = -2147483648, found 2147483647"},
+      {"set pref Name -\nexpect pref Name 12x\n", 1,
+       "line 2: expected pref Name = \"12x\", found \"-\""},
+      {"frames 1\nexpect text Canvas/Label \"" + std::string(5000, 'x') + "\"\n", 2,
+       "line 2: malformed: a line longer than 4096 bytes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -205,14 +216,16 @@ TEST_F(ScriptDriverTest, IncludedScriptsRunInPlaceAndReportTheirOwnLines) {
   struct Case {
     const char* script;
     int code;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {"frames 1\ninclude routes/wrong.script\n", shelter::ScriptDriver::kFailed,
        "wrong.script line 3: "},
       {"include routes/loop.script\n", shelter::ScriptDriver::kFailed, "nested deeper than"},
       {"include routes/missing.script\n", shelter::ScriptDriver::kFailed,
-       "cannot open the included script"},
+       "the included script " + (dir / "routes/missing.script").string() + " is not readable"},
+      // A folder once read as an empty script that passed.
+      {"include routes\n", shelter::ScriptDriver::kFailed, "/routes is a folder, not a file"},
       {"include routes/broken.script\n", shelter::ScriptDriver::kMalformed,
        "broken.script line 1: malformed"},
       {"include\n", shelter::ScriptDriver::kMalformed, "line 1: malformed: 'include' takes"},

@@ -75,8 +75,17 @@ TEST_F(SettingsScreenTest, ControlsStoreTheirValueAndShowIt) {
   Tap(std::string(kScreen) + "/Pages/Controls/InvertY/Switch");
   EXPECT_EQ(Pref("invertY"), 0);
 
+  EXPECT_EQ(TextAt("Pages/Controls/FieldOfView/Value"), "60\u00b0");
+
   Tap(std::string(kScreen) + "/Tabs/Display");
-  EXPECT_EQ(TextAt("Pages/Display/FieldOfView/Value"), "60\u00b0");
+  // Graphics quality starts at Medium and steps round.
+  EXPECT_EQ(TextAt("Pages/Display/GraphicsQuality/Choice/Label"), "Medium");
+  for (const char* quality : {"High", "Low", "Medium"}) {
+    Tap(std::string(kScreen) + "/Pages/Display/GraphicsQuality/Choice");
+    EXPECT_EQ(TextAt("Pages/Display/GraphicsQuality/Choice/Label"), quality);
+  }
+  Tap(std::string(kScreen) + "/Pages/Display/GraphicsQuality/Choice");
+  EXPECT_EQ(Pref("graphicsQuality"), 2);
   const char* const caps[] = {"30 fps",  "60 fps",  "90 fps", "120 fps",
                               "144 fps", "240 fps", "No cap"};
   for (const char* cap : caps) {

@@ -21,10 +21,8 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"config", fuzz::FuzzConfig},
-    {"script", fuzz::FuzzScript},
-    {"date", fuzz::FuzzDate},
-    {"analytics", fuzz::FuzzAnalytics},
+    {"config", fuzz::FuzzConfig},       {"script", fuzz::FuzzScript}, {"date", fuzz::FuzzDate},
+    {"analytics", fuzz::FuzzAnalytics}, {"model", fuzz::FuzzModel},
 };
 
 void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }

@@ -1,6 +1,9 @@
 // The configuration loader on any text: a ConfigError or a table whose getters answer, and
 // the readers the start runs on it (culture, ad network settings, analytics check) either
-// name a bad key or give values the game can use.
+// name a bad key or give values the game can use. The start's key check either names a key of
+// its table or passes, and then every key of the table reads and is in range. The first line
+// is also repeated thousands of times in front of the text, so the fuzzer reaches the bounds
+// on dotted keys and nesting ("a.", "[", "{b="): past them the text is refused, never parsed.
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -8,6 +11,7 @@
 #include <string_view>
 
 #include "FuzzTargets.h"
+#include "app/ConfigKeys.h"
 #include "platform/Config.h"
 #include "platform/Culture.h"
 #include "platform/Log.h"
@@ -96,6 +100,56 @@ void ReadStartSettings(const platform::Config& config) {
   }
 }
 
+// The start's check: a wrong key is named with the file and line; a file that passes reads.
+void CheckStartKeys(const platform::Config& config) {
+  using Type = platform::ConfigKey::Type;
+  try {
+    shelter::ConfigKeys::Check(config);
+  } catch (const platform::ConfigError& error) {
+    const std::string_view what(error.what());
+    FUZZ_CHECK(what.starts_with("fuzz.toml:"));
+    bool named = false;
+    for (const auto& key : shelter::ConfigKeys::All()) {
+      named = named || what.find("'" + key.key) != std::string_view::npos;
+    }
+    FUZZ_CHECK(named);
+    return;
+  }
+  for (const auto& key : shelter::ConfigKeys::All()) {
+    switch (key.type) {
+      case Type::String: config.GetString(key.key); break;
+      case Type::Int: {
+        const auto value = static_cast<double>(config.GetInt(key.key, 0));
+        FUZZ_CHECK(!config.Has(key.key) || (value >= key.min && value <= key.max));
+        break;
+      }
+      case Type::Number: {
+        const double value = config.GetDouble(key.key, 0.0);
+        FUZZ_CHECK(!config.Has(key.key) || (value >= key.min && value <= key.max));
+        break;
+      }
+      case Type::Bool: config.GetBool(key.key); break;
+      case Type::StringList: config.GetStringList(key.key); break;
+    }
+  }
+}
+
+// The first line repeated in front of the text: deep keys and nesting cost a crash if the
+// bounds let them through to the parser's recursion.
+void ParseAmplified(std::string_view unit, std::string_view text) {
+  if (unit.empty() || unit.size() > 8) return;
+  constexpr int kRepeats = 20000;
+  std::string amplified;
+  amplified.reserve(unit.size() * kRepeats + text.size());
+  for (int i = 0; i < kRepeats; ++i) amplified += unit;
+  amplified += text;
+  try {
+    platform::Config::Parse(amplified, "fuzz.toml");
+  } catch (const platform::ConfigError& error) {
+    FUZZ_CHECK(std::string_view(error.what()).starts_with("fuzz.toml:"));
+  }
+}
+
 }  // namespace
 
 int FuzzConfig(const std::uint8_t* data, std::size_t size) {
@@ -110,10 +164,12 @@ int FuzzConfig(const std::uint8_t* data, std::size_t size) {
     ReadBack(config, key);
     ReadBack(config, "links.privacy");
     ReadStartSettings(config);
+    CheckStartKeys(config);
   } catch (const platform::ConfigError& error) {
     // A file that does not parse names itself first.
     FUZZ_CHECK(std::string_view(error.what()).starts_with("fuzz.toml:"));
   }
+  ParseAmplified(key, text);
   return 0;
 }
 

@@ -1,5 +1,6 @@
 // FuzzTargets: the entry points the fuzzers and the corpus test share, one per outside input
-// the game reads: the configuration file, a script, a stored date and an analytics event line.
+// the game reads: the configuration file, a script, a stored date, an analytics event line
+// and a model file.
 //
 // Owns: nothing; each entry reads one input, runs it through the real code and aborts (through
 // FUZZ_CHECK) when a property of the result does not hold.
@@ -28,6 +29,9 @@ int FuzzDate(const std::uint8_t* data, std::size_t size);
 // Zero-separated event names through the analytics writer; every written line must parse
 // back as JSON holding the same name (valid UTF-8) or a valid UTF-8 replacement.
 int FuzzAnalytics(const std::uint8_t* data, std::size_t size);
+// A model file (.glb): refused with a reason, or a model whose indices all point inside it and
+// whose clips pose and skin it.
+int FuzzModel(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz
 

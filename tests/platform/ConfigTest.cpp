@@ -148,6 +148,129 @@ native_class = ["x"]
   }
 }
 
+// The TOML library recurses on dotted keys and on nested values: a text past the bounds is
+// refused before it parses, naming the line, and a text just within them still parses.
+TEST(Config, TooLargeOrTooDeepIsRefusedBeforeParsing) {
+  const auto dotted = [](int parts) {
+    std::string key = "a";
+    for (int i = 1; i < parts; ++i) key += ".a";
+    return key;
+  };
+  const auto nested = [](int depth, char open, char close) {
+    std::string value;
+    for (int i = 0; i < depth; ++i) value += open == '{' ? "{ a = " : "[";
+    value += "1";
+    for (int i = 0; i < depth; ++i)
+      value += open == '{' ? std::string(" }") : std::string(1, close);
+    return value;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* error;  // nullptr: parses
+  };
+  const int parts = Config::kMaxKeyParts;
+  const int depth = Config::kMaxNesting;
+  const Case cases[] = {
+      {"a key of the most parts", dotted(parts) + " = 1\n", nullptr},
+      {"a key of one part more", "# fine\n\n" + dotted(parts + 1) + " = 1\n",
+       "game.toml:3: a key of more than 16 dotted parts"},
+      {"a key of 50,000 parts", dotted(50000) + " = 1\n", "dotted parts"},
+      {"a header of one part more", "[" + dotted(parts + 1) + "]\nx = 1\n", "dotted parts"},
+      {"an array-of-tables header", "[[" + dotted(parts + 1) + "]]\n", "dotted parts"},
+      {"a key in an inline table", "t = { " + dotted(parts + 1) + " = 1 }\n", "dotted parts"},
+      {"dots in quotes and values do not count",
+       "\"" + dotted(40) + "\" = \"" + dotted(40) + "\"\nv = 1.5\nw = '" + dotted(40) + "'\n",
+       nullptr},
+      {"dots in a multi-line string do not count", "s = \"\"\"\n" + dotted(40) + "\n\"\"\"\n",
+       nullptr},
+      {"arrays at the deepest", "x = " + nested(depth, '[', ']') + "\n", nullptr},
+      {"arrays one deeper", "x = " + nested(depth + 1, '[', ']') + "\n",
+       "game.toml:1: arrays and tables nested more than 16 deep"},
+      {"arrays 50,000 deep", "x = " + nested(50000, '[', ']') + "\n", "nested more than"},
+      {"an array over lines", "x = [\n" + nested(depth, '[', ']') + "\n]\n", "nested more than"},
+      {"inline tables one deeper", "x = " + nested(depth + 1, '{', '}') + "\n", "nested more"},
+      {"brackets in strings and comments do not count",
+       "x = \"" + std::string(100, '[') + "\" # " + std::string(100, '{') + "\n", nullptr},
+      {"over a mebibyte", "x = \"" + std::string(Config::kMaxBytes, 'x') + "\"\n",
+       "game.toml: more than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.error == nullptr) {
+      EXPECT_NO_THROW(Config::Parse(c.text, "game.toml"));
+      continue;
+    }
+    try {
+      Config::Parse(c.text, "game.toml");
+      ADD_FAILURE() << "parsed";
+    } catch (const ConfigError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.error));
+    }
+  }
+}
+
+TEST(Config, LoadReadsNoMoreThanTheBoundFromAnEndlessFile) {
+  try {
+    Config::Load("/dev/zero");
+    ADD_FAILURE() << "loaded";
+  } catch (const ConfigError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("/dev/zero: more than"));
+  }
+}
+
+// The start's key table is checked through Check: type, range, allowed values, a text check.
+TEST(Config, CheckNamesFileLineAndKeyOfTheFirstWrongKey) {
+  const std::vector<ConfigKey> keys{
+      {"app.version",
+       ConfigKey::Type::String,
+       0,
+       0,
+       {},
+       [](std::string_view t) { return t == "1.2"; },
+       "1.2"},
+      {"a.count", ConfigKey::Type::Int, 1, 10, {}, nullptr, {}},
+      {"a.rate", ConfigKey::Type::Number, 0, 1, {}, nullptr, {}},
+      {"a.side", ConfigKey::Type::String, 0, 0, {"left", "right"}, nullptr, {}},
+      {"a.on", ConfigKey::Type::Bool, 0, 0, {}, nullptr, {}},
+      {"a.names", ConfigKey::Type::StringList, 0, 0, {}, nullptr, {}},
+  };
+  struct Case {
+    std::string text;
+    const char* error;  // nullptr: passes
+  };
+  const Case cases[] = {
+      {"[a]\ncount = 3\nrate = 0.5\nside = \"left\"\non = true\nnames = [\"x\"]\n", nullptr},
+      {"other = 1\n", nullptr},  // absent keys read their fallbacks
+      {"app.version = 1.2\n", "g.toml:1: key 'app.version' should be a string, not a floating"},
+      {"[app]\nversion = \"1.3\"\n", "g.toml:2: key 'app.version' is \"1.3\", should be 1.2"},
+      {"[a]\n\ncount = 11\n", "g.toml:3: key 'a.count' is 11, should be 1 to 10"},
+      {"[a]\ncount = 4294967297\n", "key 'a.count' is 4294967297"},
+      {"[a]\nrate = nan\n", "key 'a.rate' is nan, should be 0 to 1"},
+      {"[a]\nrate = -inf\n", "key 'a.rate' is -inf"},
+      {"[a]\nside = \"up\"\n", "key 'a.side' is \"up\", should be one of: left, right"},
+      {"[a]\non = \"yes\"\n", "key 'a.on' should be a boolean, not a string"},
+      {"[a]\nnames = [1]\n", "key 'a.names[0]' should be a string"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const Config config = Config::Parse(c.text, "g.toml");
+    if (c.error == nullptr) {
+      EXPECT_NO_THROW(config.Check(keys));
+      continue;
+    }
+    try {
+      config.Check(keys);
+      ADD_FAILURE() << "passed";
+    } catch (const ConfigError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.error));
+    }
+  }
+  const Config typo = Config::Parse("[a]\ncount = 2\ncuont = 3\n[b]\nx = { y = 1 }\n", "g.toml");
+  EXPECT_EQ(typo.UnknownKeys(keys),
+            (std::vector<std::pair<std::string, int>>{{"a.cuont", 3}, {"b.x.y", 5}}));
+}
+
 TEST(Config, LoadNamesTheFileItCouldNotReadOrParse) {
   testing::TestDir dir;
   const std::string missing = dir.File("missing.toml");

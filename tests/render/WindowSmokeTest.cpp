@@ -29,6 +29,9 @@
 #ifdef SHELTER_TEST_WINDOW
 #include <stb_image.h>
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/Outline.h"
 #include "engine/anim/Renderer.h"
@@ -36,6 +39,9 @@
 #include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/SceneModels.h"
 #include "engine/render/WindowedRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -351,6 +357,261 @@ TEST_F(WindowSmokeTest, TheFocusedButtonIsDrawnWithARing) {
   if (const char* keep = std::getenv("SHELTER_KEEP_SCREENSHOT")) {
     fs::copy_file(after, keep, fs::copy_options::overwrite_existing);
   }
+}
+
+// The pixels of a screenshot, for looking at places in it.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;
+  glm::vec3 At(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
+    return glm::vec3(rgba[i], rgba[i + 1], rgba[i + 2]) / 255.0f;
+  }
+  static float Luma(glm::vec3 c) { return glm::dot(c, glm::vec3(0.299f, 0.587f, 0.114f)); }
+  // The mean brightness of a small square about (x, y).
+  float Brightness(int x, int y, int half = 3) const {
+    float sum = 0.0f;
+    int n = 0;
+    for (int dy = -half; dy <= half; ++dy) {
+      for (int dx = -half; dx <= half; ++dx) {
+        sum += Luma(At(std::clamp(x + dx, 0, width - 1), std::clamp(y + dy, 0, height - 1)));
+        ++n;
+      }
+    }
+    return sum / static_cast<float>(n);
+  }
+};
+
+Pixels ReadPixels(const std::string& path) {
+  Pixels p;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &channels, 4);
+  if (data == nullptr) return p;
+  p.rgba.assign(data, data + static_cast<std::size_t>(p.width) * p.height * 4);
+  stbi_image_free(data);
+  return p;
+}
+
+// Where a world point shows in the window's picture (pixels from the top left), through the
+// main camera as the front end sets it up.
+glm::ivec2 OnScreen(engine::World& world, glm::vec3 point, int width = 1280, int height = 720) {
+  engine::FrameBuilder builder;
+  engine::SceneFrame frame;
+  builder.Build(world, static_cast<float>(width) / static_cast<float>(height), 60.0f, frame);
+  const glm::vec4 clip = frame.projection * frame.view * glm::vec4(point, 1.0f);
+  const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  return {static_cast<int>((ndc.x * 0.5f + 0.5f) * static_cast<float>(width)),
+          static_cast<int>((0.5f - ndc.y * 0.5f) * static_cast<float>(height))};
+}
+
+// A world drawn by the real front end in a child process, at a quality; its screenshot.
+template <typename Build>
+Pixels Draw(const std::string& shot, engine::GraphicsQuality quality, Build build,
+            const std::string& display) {
+  const pid_t child = fork();
+  if (child == 0) {
+    setenv("DISPLAY", display.c_str(), 1);
+    engine::World world;
+    build(world);
+    engine::WindowedRunner runner;
+    runner.assetsDir = std::string(SHELTER_SOURCE_DIR) + "/assets";
+    runner.settings = [quality] {
+      engine::RenderSettings settings;
+      settings.quality = quality;
+      return settings;
+    };
+    engine::WindowedRunOptions options;
+    options.frames = 4;
+    options.screenshot = shot;
+    _exit(runner.Run(world, options));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  if (const char* keep = std::getenv("SHELTER_KEEP_PICTURES")) {  // a folder, to look at them
+    fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(),
+                  fs::copy_options::overwrite_existing);
+  }
+  return ReadPixels(shot);
+}
+
+// Sun from the frame's default direction; the camera looks down at a patch of ground.
+void GroundWithFloatingBox(engine::World& world, const char* groundTexture) {
+  using namespace engine;
+  GameObject& eye = world.CreateGameObject("Camera");
+  eye.AddComponent<Camera>();
+  eye.transform().localPosition = {0.0f, 6.0f, -6.0f};
+  eye.transform().SetLocalEulerAngles({45.0f, 0.0f, 0.0f});
+  GameObject& ground = world.CreateGameObject("Ground");
+  ground.transform().localScale = {3.0f, 1.0f, 3.0f};
+  auto& floor = ground.AddComponent<Renderer>(Primitive::Plane, glm::vec4(0.8f, 0.8f, 0.8f, 1));
+  floor.material().mainTexture = groundTexture;
+  GameObject& box = world.CreateGameObject("Box");
+  box.transform().localPosition = {0.0f, 1.5f, 0.0f};
+  box.AddComponent<Renderer>(Primitive::Cube, glm::vec4(0.9f, 0.3f, 0.2f, 1));
+}
+
+TEST_F(WindowSmokeTest, TheSunsShadowFallsOnTheGroundUnderABox) {
+  const std::string shot = (folder_ / "shadow.png").string();
+  const auto build = [](engine::World& w) { GroundWithFloatingBox(w, ""); };
+  const Pixels picture = Draw(shot, engine::GraphicsQuality::Medium, build, display_);
+  ASSERT_EQ(picture.width, 1280);
+  engine::World world;
+  build(world);
+  // The box floats 1.5 m up; its shadow lies where the sun's ray through it meets the ground,
+  // off to the side of the box as the camera sees it.
+  const glm::vec3 sun = glm::normalize(engine::SceneFrame{}.lightDirection);
+  const glm::vec3 shadowAt = glm::vec3(0.0f, 1.5f, 0.0f) + sun * (1.5f / -sun.y);
+  const glm::vec3 besideAt = shadowAt + glm::vec3(2.5f, 0.0f, 0.0f);
+  const glm::ivec2 shadow = OnScreen(world, shadowAt);
+  const glm::ivec2 beside = OnScreen(world, besideAt);
+  const float dark = picture.Brightness(shadow.x, shadow.y);
+  const float lit = picture.Brightness(beside.x, beside.y);
+  EXPECT_LT(dark, lit * 0.75f) << "shadow " << dark << " at " << shadow.x << "," << shadow.y
+                               << ", beside it " << lit;
+  // The shaded ground is not black: the sky's light still reaches it.
+  EXPECT_GT(dark, 0.1f);
+}
+
+TEST_F(WindowSmokeTest, TexturedGroundShowsManyColours) {
+  const std::string shot = (folder_ / "grass.png").string();
+  const auto build = [](engine::World& w) { GroundWithFloatingBox(w, "Grass"); };
+  const Pixels grass = Draw(shot, engine::GraphicsQuality::Medium, build, display_);
+  const Pixels plain = Draw((folder_ / "plain.png").string(), engine::GraphicsQuality::Medium,
+                            [](engine::World& w) { GroundWithFloatingBox(w, ""); }, display_);
+  ASSERT_EQ(grass.width, 1280);
+  ASSERT_EQ(plain.width, 1280);
+  // A patch of lit ground in front of the camera, away from the box and its shadow.
+  engine::World world;
+  GroundWithFloatingBox(world, "Grass");
+  const glm::ivec2 centre = OnScreen(world, {5.0f, 0.0f, -4.0f});
+  const auto colours = [&](const Pixels& p) {
+    std::unordered_set<std::uint32_t> seen;
+    for (int y = centre.y - 40; y < centre.y + 40; ++y) {
+      for (int x = centre.x - 60; x < centre.x + 60; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * p.width + x) * 4;
+        seen.insert(static_cast<std::uint32_t>(p.rgba[i]) << 16 | p.rgba[i + 1] << 8 |
+                    p.rgba[i + 2]);
+      }
+    }
+    return seen.size();
+  };
+  const std::size_t textured = colours(grass);
+  EXPECT_GT(textured, 1500u);
+  EXPECT_GT(textured, 10 * colours(plain));
+  // Grass is green.
+  const glm::vec3 c = grass.At(centre.x, centre.y);
+  EXPECT_GT(c.y, c.x);
+  EXPECT_GT(c.y, c.z);
+}
+
+// A dark box's slanted edge against the bright sky: anti-aliasing leaves in-between shades
+// along the edge, where stair steps would jump straight from one colour to the other.
+TEST_F(WindowSmokeTest, EdgesAreSmoothedByAntiAliasing) {
+  const auto build = [](engine::World& world) {
+    using namespace engine;
+    GameObject& eye = world.CreateGameObject("Camera");
+    eye.AddComponent<Camera>();
+    eye.transform().localPosition = {0.0f, 0.0f, -6.0f};
+    GameObject& box = world.CreateGameObject("Box");
+    box.transform().SetLocalEulerAngles({0.0f, 0.0f, 12.0f});
+    box.transform().localScale = {2.0f, 2.0f, 0.2f};
+    box.AddComponent<Renderer>(Primitive::Cube, glm::vec4(0.05f, 0.05f, 0.08f, 1));
+  };
+  const Pixels p =
+      Draw((folder_ / "edge.png").string(), engine::GraphicsQuality::Medium, build, display_);
+  ASSERT_EQ(p.width, 1280);
+  // Rows across the box's right edge (tilted 12 degrees from the vertical): count the rows with
+  // a pixel between the box's shade and the sky's.
+  int rows = 0;
+  int smooth = 0;
+  for (int y = 260; y < 460; y += 2) {
+    const float sky = Pixels::Luma(p.At(1000, y));
+    int x = 640;
+    while (x < 1000 && Pixels::Luma(p.At(x, y)) < 0.2f * sky) ++x;
+    if (x >= 1000 || x <= 641) continue;
+    ++rows;
+    const float l = Pixels::Luma(p.At(x, y));
+    if (l > 0.25f * sky && l < 0.85f * sky) ++smooth;
+  }
+  ASSERT_GT(rows, 50);
+  EXPECT_GT(smooth, rows * 6 / 10) << smooth << " of " << rows << " rows";
+}
+
+// A loaded mesh drawn through SceneModels: a red bar of two joints whose upper joint the
+// palette turns 90 degrees, so the upper half points sideways; it is lit and casts a shadow.
+TEST_F(WindowSmokeTest, LoadedSkinnedMeshIsPosedLitAndShadowed) {
+  const auto build = [](engine::World& world) {
+    using namespace engine;
+    GameObject& eye = world.CreateGameObject("Camera");
+    eye.AddComponent<Camera>();
+    eye.transform().localPosition = {0.0f, 1.0f, -5.0f};
+    GameObject& ground = world.CreateGameObject("Ground");
+    ground.AddComponent<Renderer>(Primitive::Plane, glm::vec4(0.8f, 0.8f, 0.8f, 1));
+    GameObject& bar = world.CreateGameObject("Bar");
+    bar.AddComponent<SkinnedMeshRenderer>("Bar");
+
+    // A box 0.3 x 2 x 0.3 m standing on its foot: vertices above 1 m follow joint 1.
+    SceneMesh mesh;
+    mesh.skinned = true;
+    const MeshData cube = MeshFactory::Cube();
+    for (const MeshVertex& v : cube.vertices) {
+      for (float half : {0.0f, 1.0f}) {
+        SceneVertex out;
+        out.position =
+            glm::vec3(v.position.x * 0.3f, (v.position.y + 0.5f) + half, v.position.z * 0.3f);
+        out.normal = v.normal;
+        out.uv = v.uv;
+        out.joints = glm::u16vec4(half > 0.5f ? 1 : 0, 0, 0, 0);
+        out.weights = glm::vec4(1, 0, 0, 0);
+        mesh.vertices.push_back(out);
+      }
+    }
+    for (std::uint32_t half = 0; half < 2; ++half) {
+      for (std::uint32_t i : cube.indices) mesh.indices.push_back(i * 2 + half);
+    }
+    auto& models = world.GetOrAddSystem<SceneModels>();
+    const MeshId id = models.AddMesh(std::move(mesh));
+    models.submit = [id](const SkinnedMeshRenderer&, const glm::mat4& at,
+                         const SceneDrawItem& style, SceneFrame& frame) {
+      SceneMeshItem item;
+      item.mesh = id;
+      item.model = at;
+      item.material.baseColor = {0.8f, 0.05f, 0.05f, 1.0f};
+      item.rim = style.rim;
+      item.firstJoint = static_cast<int>(frame.joints.size());
+      item.jointCount = 2;
+      frame.joints.push_back(glm::mat4(1.0f));
+      // The upper joint turns about the knee at 1 m, towards +x.
+      frame.joints.push_back(
+          glm::translate(glm::mat4(1.0f), glm::vec3(0, 1, 0)) *
+          glm::rotate(glm::mat4(1.0f), glm::radians(-90.0f), glm::vec3(0, 0, 1)) *
+          glm::translate(glm::mat4(1.0f), glm::vec3(0, -1, 0)));
+      frame.meshes.push_back(item);
+      return true;
+    };
+  };
+  const Pixels p =
+      Draw((folder_ / "mesh.png").string(), engine::GraphicsQuality::Medium, build, display_);
+  ASSERT_EQ(p.width, 1280);
+  engine::World world;
+  build(world);
+  const auto red = [&](glm::vec3 at) {
+    const glm::ivec2 s = OnScreen(world, at);
+    const glm::vec3 c = p.At(s.x, s.y);
+    return c.x > 0.3f && c.x > 2.0f * c.y && c.x > 2.0f * c.z;
+  };
+  EXPECT_TRUE(red({0.0f, 0.5f, 0.0f})) << "the lower half stands";
+  EXPECT_TRUE(red({0.6f, 1.0f, 0.0f})) << "the upper half points sideways";
+  EXPECT_FALSE(red({0.0f, 1.7f, 0.0f})) << "nothing is left where the unposed top would be";
+  // Its shadow: the ground where the sun's ray through the lower half lands is darker than
+  // ground well away from it.
+  const glm::vec3 sun = glm::normalize(engine::SceneFrame{}.lightDirection);
+  const glm::vec3 shadowAt = glm::vec3(0.0f, 0.5f, 0.0f) + sun * (0.5f / -sun.y);
+  const glm::ivec2 shade = OnScreen(world, shadowAt);
+  const glm::ivec2 away = OnScreen(world, shadowAt + glm::vec3(-1.5f, 0.0f, 0.0f));
+  EXPECT_LT(p.Brightness(shade.x, shade.y, 2), 0.8f * p.Brightness(away.x, away.y, 2));
 }
 
 #endif  // SHELTER_TEST_WINDOW

@@ -76,6 +76,7 @@ class GameplaySceneTest : public ::testing::TestWithParam<int> {
 
 TEST_P(GameplaySceneTest, StartsWithoutErrorsAndShowsTheLevel) {
   const int level = GetParam();
+  ASSERT_NE(LevelCatalog::Row(level).build, nullptr) << "level " << level << " has no builder";
   prefs_.SetInt("Levels", level);
   prefs_.SetInt("CanShowPathways", 1);  // a later play: straight into play
   platform::LogCapture log;

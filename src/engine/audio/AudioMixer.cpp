@@ -62,7 +62,7 @@ bool AudioMixer::IsPlayingMain(const AudioSource& source) const {
                      [&](const Voice& v) { return v.source == &source && !v.oneShot; });
 }
 
-void AudioMixer::CollectInput() {
+void AudioMixer::MixAudio() {
   const int frames = std::max(output_->FramesWanted(Time::unscaledDeltaTime), 0);
   if (!output_->keepsSound()) {
     for (Voice& voice : voices_) {

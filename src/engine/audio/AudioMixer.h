@@ -57,7 +57,7 @@ class AudioMixer : public WorldSystem {
   bool IsPlayingMain(const AudioSource& source) const;
   int voiceCount() const { return static_cast<int>(voices_.size()); }
 
-  void CollectInput() override;  // the frame's mix
+  void MixAudio() override;  // the frame's mix
 
  private:
   struct Voice {

@@ -80,12 +80,17 @@ void ForEachSystem(const std::vector<std::unique_ptr<WorldSystem>>& systems, Ste
 void World::Step(double realDeltaTime) {
   AdvanceTime(realDeltaTime);
   CollectInput();
+  ServeOutside();
+  MixAudio();
   RunStarts();
   RunFixedSteps();  // FixedUpdate, then the physics step with its trigger reports
   RunUpdates();
   RunDueInvokes();
   ResumeRoutines();
   AdvanceTweens();
+  AdvanceTimelines();
+  MoveAgents();
+  LayoutUi();
   RunLateUpdates();
   SweepDestroyed();
   ActivateLoadedScene();
@@ -107,6 +112,14 @@ void World::CollectInput() {
   // Web results land here, between frames, so a routine waiting on one sees it this frame.
   if (web_ != nullptr) web_->Poll();
   ForEachSystem(systems_, [](WorldSystem& system) { system.CollectInput(); });
+}
+
+void World::ServeOutside() {
+  ForEachSystem(systems_, [](WorldSystem& system) { system.ServeOutside(); });
+}
+
+void World::MixAudio() {
+  ForEachSystem(systems_, [](WorldSystem& system) { system.MixAudio(); });
 }
 
 void World::RunStarts() {
@@ -154,6 +167,18 @@ void World::ResumeRoutines() { routines_.ResumeDue(); }
 
 void World::AdvanceTweens() {
   ForEachSystem(systems_, [](WorldSystem& system) { system.AdvanceTweens(Time::deltaTime); });
+}
+
+void World::AdvanceTimelines() {
+  ForEachSystem(systems_, [](WorldSystem& system) { system.AdvanceTimelines(Time::deltaTime); });
+}
+
+void World::MoveAgents() {
+  ForEachSystem(systems_, [](WorldSystem& system) { system.MoveAgents(Time::deltaTime); });
+}
+
+void World::LayoutUi() {
+  ForEachSystem(systems_, [](WorldSystem& system) { system.LayoutUi(); });
 }
 
 void World::RunLateUpdates() {

@@ -134,12 +134,17 @@ class World {
   // The frame's steps, in order (see Step).
   void AdvanceTime(double realDeltaTime);
   void CollectInput();
+  void ServeOutside();
+  void MixAudio();
   void RunStarts();
   void RunFixedSteps();
   void RunUpdates();
   void RunDueInvokes();
   void ResumeRoutines();
   void AdvanceTweens();
+  void AdvanceTimelines();
+  void MoveAgents();
+  void LayoutUi();
   void RunLateUpdates();
   void SweepDestroyed();
   void ActivateLoadedScene();

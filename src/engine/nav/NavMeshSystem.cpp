@@ -398,7 +398,7 @@ Vector3 NavMeshSystem::Velocity(const NavMeshAgent& agent) const {
 // ---------------------------------------------------------------------------------------------
 // The step.
 
-void NavMeshSystem::AdvanceTweens(double deltaTime) { Advance(static_cast<float>(deltaTime)); }
+void NavMeshSystem::MoveAgents(double deltaTime) { Advance(static_cast<float>(deltaTime)); }
 
 void NavMeshSystem::Advance(float deltaTime) {
   if (deltaTime <= 0.0f) return;

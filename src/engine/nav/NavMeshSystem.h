@@ -56,7 +56,7 @@ class NavMeshSystem : public WorldSystem {
   void Advance(float deltaTime);
 
   void SceneActivated(Scene& scene) override;
-  void AdvanceTweens(double deltaTime) override;
+  void MoveAgents(double deltaTime) override;
 
   // Registration, from the components' OnEnable / OnDisable.
   void Add(NavMeshModifier& modifier);

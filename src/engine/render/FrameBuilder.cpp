@@ -1,10 +1,12 @@
 #include "engine/render/FrameBuilder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string_view>
 
 #include "engine/anim/Outline.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/Renderer.h"
 #include "engine/anim/RendererRegistry.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
@@ -14,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/ModelAssembly.h"
+#include "engine/render/SceneModels.h"
 
 namespace engine {
 namespace {
@@ -32,6 +35,39 @@ MeshKind MeshOf(Primitive primitive) {
 
 bool Has(std::string_view text, std::string_view word) {
   return text.find(word) != std::string_view::npos;
+}
+
+bool HasWord(std::string_view text, std::string_view word) {
+  if (word.size() > text.size()) return false;
+  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
+    bool match = true;
+    for (std::size_t j = 0; j < word.size() && match; ++j) {
+      match = std::tolower(static_cast<unsigned char>(text[i + j])) == word[j];
+    }
+    if (match) return true;
+  }
+  return false;
+}
+
+SurfaceTexture SurfaceOf(std::string_view texture) {
+  struct Word {
+    const char* word;
+    SurfaceTexture surface;
+  };
+  static constexpr Word kWords[] = {
+      {"grass", SurfaceTexture::Grass},     {"lawn", SurfaceTexture::Grass},
+      {"ground", SurfaceTexture::Ground},   {"dirt", SurfaceTexture::Ground},
+      {"soil", SurfaceTexture::Ground},     {"road", SurfaceTexture::Road},
+      {"asphalt", SurfaceTexture::Road},    {"gravel", SurfaceTexture::Gravel},
+      {"tile", SurfaceTexture::Tiles},      {"paving", SurfaceTexture::Paving},
+      {"pavement", SurfaceTexture::Paving}, {"wall", SurfaceTexture::Wall},
+      {"plaster", SurfaceTexture::Wall},    {"roof", SurfaceTexture::Roof},
+      {"wood", SurfaceTexture::Wood},       {"plank", SurfaceTexture::Wood},
+  };
+  for (const Word& w : kWords) {
+    if (HasWord(texture, w.word)) return w.surface;
+  }
+  return SurfaceTexture::None;
 }
 
 SurfacePattern PatternOf(std::string_view texture) {
@@ -68,11 +104,19 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
         glm::radians(fov), std::max(aspect, 0.01f), std::max(camera->nearClipPlane, 0.001f),
         std::max(camera->farClipPlane, camera->nearClipPlane + 0.01f));
     frame.cameraPosition = eye.position();
-    frame.fogEnd = std::min(frame.fogEnd, camera->farClipPlane);
+    frame.nearPlane = std::max(camera->nearClipPlane, 0.001f);
+    frame.farPlane = std::max(camera->farClipPlane, camera->nearClipPlane + 0.01f);
+    frame.fogEnd = std::min({frame.fogEnd, camera->farClipPlane, drawDistance});
+    frame.fogStart = std::min(frame.fogStart, frame.fogEnd * 0.5f);
   }
+  frame.meshes.clear();
+  frame.joints.clear();
+  frame.particles.clear();
 
   const RendererRegistry* registry = world.GetSystem<RendererRegistry>();
   if (registry == nullptr || camera == nullptr) return;
+  SceneModels* models = world.GetSystem<SceneModels>();
+  frame.models = models;
   outlined_.clear();
   for (const Outline* outline : registry->outlines()) outlined_[&outline->gameObject()] = outline;
 
@@ -83,7 +127,8 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
     if (!renderer->materials.empty()) {
       const Material& material = renderer->materials.front();
       item.color = material.color;
-      item.pattern = PatternOf(material.mainTexture);
+      item.texture = SurfaceOf(material.mainTexture);
+      if (item.texture == SurfaceTexture::None) item.pattern = PatternOf(material.mainTexture);
       item.uvOffset = material.mainTextureOffset;
       item.uvScale = material.mainTextureScale;
     }
@@ -93,6 +138,10 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
     }
     const glm::mat4 model = object.transform().localToWorldMatrix();
     if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer)) {
+      // A loaded model when the model side has one for it, else the generated assembly.
+      if (models != nullptr && models->submit && models->submit(*skinned, model, item, frame)) {
+        continue;
+      }
       ModelAssembly::Append(skinned->model, model, item.color, ModelPose::Of(object), gameTime,
                             item, frame.items);
       continue;
@@ -101,6 +150,13 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
     item.model = model;
     frame.items.push_back(item);
   }
+
+  // Particles move on game time, so a paused game holds them still; a redraw without a new
+  // frame moves nothing.
+  const double now = Time::time;
+  const float step = lastTime_ < 0.0 ? 0.0f : static_cast<float>(now - lastTime_);
+  lastTime_ = now;
+  particles_.Step(*registry, step, particleScale, frame.particles);
 }
 
 }  // namespace engine

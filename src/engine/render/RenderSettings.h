@@ -9,6 +9,8 @@
 // cost is one small comparison per frame.
 #pragma once
 
+#include "engine/render/GraphicsQuality.h"
+
 namespace engine {
 
 struct RenderSettings {
@@ -27,6 +29,7 @@ struct RenderSettings {
   float uiScale = 1.0f;
   bool showFps = false;
   bool pauseOnFocusLoss = true;
+  GraphicsQuality quality = GraphicsQuality::Medium;
 
   friend bool operator==(const RenderSettings&, const RenderSettings&) = default;
 };

@@ -1,125 +1,64 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <GL/glew.h>
+#include <stb_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
 #include "engine/render/MeshFactory.h"
+#include "engine/render/SceneModels.h"
+#include "engine/render/SceneShaders.h"
+#include "platform/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-// Per instance (see Instance below).
-layout(location = 3) in mat4 iModel;
-layout(location = 7) in vec3 iNormal0;
-layout(location = 8) in vec3 iNormal1;
-layout(location = 9) in vec3 iNormal2;
-layout(location = 10) in vec4 iColor;
-layout(location = 11) in vec4 iUv;  // offset xy, scale zw
-layout(location = 12) in vec4 iRimColor;
-layout(location = 13) in vec2 iLook;  // pattern, rim
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-flat out vec4 vColor;
-flat out int vPattern;
-flat out float vRim;
-flat out vec4 vRimColor;
-void main() {
-  vec4 world = iModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
-  vUv = aUv * iUv.zw + iUv.xy;
-  vColor = iColor;
-  vPattern = int(iLook.x + 0.5);
-  vRim = iLook.y;
-  vRimColor = iRimColor;
-  gl_Position = uViewProjection * world;
-}
-)";
+// Texture units, the same in every program.
+constexpr int kSurfaceUnit = 0;
+constexpr int kShadowUnit = 1;
+constexpr int kBaseUnit = 2;
+constexpr int kJointUnit = 3;
+constexpr int kCloudUnit = 4;
 
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-flat in vec4 vColor;
-flat in int vPattern;
-flat in float vRim;
-flat in vec4 vRimColor;
-uniform float uTime;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uCamera;
-uniform vec4 uSky;
-uniform float uFogStart;
-uniform float uFogEnd;
-out vec4 fragColor;
+constexpr int kSurfaceSize = 256;  // every surface texture is this square
 
-float Ellipse(vec2 p, vec2 centre, vec2 radius) {
-  vec2 d = (p - centre) / radius;
-  return 1.0 - smoothstep(0.8, 1.0, dot(d, d));
+// The surface textures' files (in SurfaceTexture's order after None) and the world size of
+// one repeat in metres.
+struct SurfaceFile {
+  const char* file;
+  float metres;
+};
+constexpr SurfaceFile kSurfaceFiles[kSurfaceTextureCount - 1] = {
+    {"grass.png", 3.0f},  {"ground.png", 3.0f}, {"road.png", 4.0f},
+    {"gravel.png", 2.0f}, {"tiles.png", 1.2f},  {"paving.png", 1.6f},
+    {"wall.png", 2.5f},   {"roof.png", 2.0f},   {"wood.png", 1.5f},
+};
+
+// How much the sun and the sky's light weigh in linear units (the frame gives their tones).
+constexpr float kSunStrength = 1.9f;
+constexpr float kSkyStrength = 1.6f;
+constexpr float kGroundStrength = 1.2f;
+constexpr float kHorizonStrength = 1.15f;
+
+glm::vec3 Linear(const glm::vec3& c) {
+  return glm::pow(glm::max(c, glm::vec3(0.0f)), glm::vec3(2.2f));
 }
 
-// How much of the surface colour a pattern darkens, 0..1.
-float Pattern(vec2 uv) {
-  if (vPattern == 1) {  // stripes across u
-    return 0.28 * smoothstep(0.45, 0.55, abs(fract(uv.x * 4.0) - 0.5) * 2.0);
-  }
-  if (vPattern == 2) {  // paw prints walking along v, left and right in turn
-    float row = floor(uv.y * 3.0);
-    vec2 cell = vec2(fract(uv.x * 3.0), fract(uv.y * 3.0));
-    float side = mod(row, 2.0) < 1.0 ? -0.18 : 0.18;
-    vec2 p = cell - vec2(0.5 + side, 0.0);
-    float print = Ellipse(p, vec2(0.0, 0.38), vec2(0.13, 0.14));
-    print = max(print, Ellipse(p, vec2(-0.12, 0.62), vec2(0.05, 0.07)));
-    print = max(print, Ellipse(p, vec2(0.0, 0.68), vec2(0.05, 0.07)));
-    print = max(print, Ellipse(p, vec2(0.12, 0.62), vec2(0.05, 0.07)));
-    return 0.65 * print;
-  }
-  if (vPattern == 3) {  // checker
-    vec2 c = floor(uv * 8.0);
-    return mod(c.x + c.y, 2.0) * 0.18;
-  }
-  return 0.0;
-}
-
-void main() {
-  vec3 toEye = normalize(uCamera - vWorld);
-  vec3 n = normalize(vNormal);
-  if (dot(n, toEye) < 0.0) n = -n;
-  vec3 toLight = normalize(-uLightDirection);
-  float diffuse = max(dot(n, toLight), 0.0);
-  float specular = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0) * 0.12;
-  vec3 base = vColor.rgb * (1.0 - Pattern(vUv));
-  vec3 lit = base * (uAmbient + uLightColor * diffuse) + uLightColor * specular;
-  if (vRim > 0.0) {
-    float edge = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
-    float pulse = 0.75 + 0.25 * sin(uTime * 5.0);
-    lit = mix(lit, vRimColor.rgb, clamp(vRim * (0.18 + edge * 1.6) * pulse, 0.0, 1.0));
-  }
-  float fog = clamp((length(uCamera - vWorld) - uFogStart) / max(uFogEnd - uFogStart, 0.001),
-                    0.0, 1.0);
-  fragColor = vec4(mix(lit, uSky.rgb, fog * fog), vColor.a);
-}
-)";
-
-unsigned Compile(GLenum kind, const char* source, std::string& error) {
+unsigned Compile(GLenum kind, const std::string& source, std::string& error) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok == 0) {
-    char log[1024] = {};
+    char log[2048] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     error = std::string("shader did not compile: ") + log;
     glDeleteShader(shader);
@@ -128,50 +67,183 @@ unsigned Compile(GLenum kind, const char* source, std::string& error) {
   return shader;
 }
 
-}  // namespace
-
-SceneRenderer::~SceneRenderer() {
-  for (GpuMesh& mesh : meshes_) {
-    if (mesh.vao != 0) glDeleteVertexArrays(1, &mesh.vao);
-    if (mesh.vbo != 0) glDeleteBuffers(1, &mesh.vbo);
-    if (mesh.ebo != 0) glDeleteBuffers(1, &mesh.ebo);
-  }
-  if (instanceBuffer_ != 0) glDeleteBuffers(1, &instanceBuffer_);
-  if (program_ != 0) glDeleteProgram(program_);
-}
-
-bool SceneRenderer::Init(std::string& error) {
-  const unsigned vertex = Compile(GL_VERTEX_SHADER, kVertexShader, error);
-  if (vertex == 0) return false;
-  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, error);
+// A program from a vertex and a fragment source, each after `defines`; 0 with `error` set.
+unsigned Link(const std::string& defines, const char* vertexSource, const char* fragmentSource,
+              std::string& error) {
+  const std::string head = "#version 330 core\n" + defines;
+  const unsigned vertex = Compile(GL_VERTEX_SHADER, head + vertexSource, error);
+  if (vertex == 0) return 0;
+  const unsigned fragment = Compile(GL_FRAGMENT_SHADER, head + fragmentSource, error);
   if (fragment == 0) {
     glDeleteShader(vertex);
-    return false;
+    return 0;
   }
-  program_ = glCreateProgram();
-  glAttachShader(program_, vertex);
-  glAttachShader(program_, fragment);
-  glLinkProgram(program_);
+  const unsigned program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
   glDeleteShader(vertex);
   glDeleteShader(fragment);
   GLint linked = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
   if (linked == 0) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+    char log[2048] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
     error = std::string("shader did not link: ") + log;
-    return false;
+    glDeleteProgram(program);
+    return 0;
   }
-  const auto at = [this](const char* name) { return glGetUniformLocation(program_, name); };
-  uViewProjection_ = at("uViewProjection");
-  uTime_ = at("uTime");
-  uLightDirection_ = at("uLightDirection");
-  uLightColor_ = at("uLightColor");
-  uAmbient_ = at("uAmbient");
-  uCamera_ = at("uCamera");
-  uSky_ = at("uSky");
-  uFogStart_ = at("uFogStart");
-  uFogEnd_ = at("uFogEnd");
+  return program;
+}
+
+void SetSampler(unsigned program, const char* name, int unit) {
+  glUseProgram(program);
+  const int at = glGetUniformLocation(program, name);
+  if (at >= 0) glUniform1i(at, unit);
+}
+
+// The view's six planes (x, y, z, d; inside where dot >= 0), from a view-projection matrix.
+std::array<glm::vec4, 6> ViewPlanes(const glm::mat4& m) {
+  const glm::mat4 t = glm::transpose(m);
+  std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
+                                     t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+  for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  return planes;
+}
+
+bool Inside(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, float radius) {
+  for (const glm::vec4& p : planes) {
+    if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+  }
+  return true;
+}
+
+float LargestScale(const glm::mat4& m) {
+  return std::max(
+      {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+}
+
+// Below this height on screen (a fraction of the view's height) a shape uses its coarse mesh:
+// about 20 pixels of a 720-pixel window.
+constexpr float kCoarseBelow = 0.03f;
+
+void UploadTexture2D(unsigned texture, int width, int height, const std::uint8_t* rgba, bool srgb) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width, height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, rgba);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+void DeleteMesh(unsigned& vao, unsigned& vbo, unsigned& ebo) {
+  if (vao != 0) glDeleteVertexArrays(1, &vao);
+  if (vbo != 0) glDeleteBuffers(1, &vbo);
+  if (ebo != 0) glDeleteBuffers(1, &ebo);
+  vao = vbo = ebo = 0;
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  for (GpuMesh& mesh : meshes_) DeleteMesh(mesh.vao, mesh.vbo, mesh.ebo);
+  for (GpuMesh& mesh : modelMeshes_) DeleteMesh(mesh.vao, mesh.vbo, mesh.ebo);
+  if (!modelTextures_.empty()) {
+    glDeleteTextures(static_cast<GLsizei>(modelTextures_.size()), modelTextures_.data());
+  }
+  for (unsigned buffer : {main_.buffer, shadow_.buffer, jointBuffer_, particleBuffer_}) {
+    if (buffer != 0) glDeleteBuffers(1, &buffer);
+  }
+  for (unsigned texture :
+       {jointTexture_, surfaces_, clouds_, whiteTexture_, shadowTexture_, sceneColor_}) {
+    if (texture != 0) glDeleteTextures(1, &texture);
+  }
+  if (sceneDepth_ != 0) glDeleteRenderbuffers(1, &sceneDepth_);
+  for (unsigned framebuffer : {shadowFramebuffer_, sceneFramebuffer_}) {
+    if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
+  }
+  for (unsigned vao : {emptyVao_, particleVao_}) {
+    if (vao != 0) glDeleteVertexArrays(1, &vao);
+  }
+  DeletePrograms();
+}
+
+void SceneRenderer::DeletePrograms() {
+  for (unsigned* program : {&shapes_.id, &meshProgram_.id, &shapeShadow_.id, &meshShadow_.id,
+                            &skyProgram_, &particleProgram_, &finishProgram_}) {
+    if (*program != 0) glDeleteProgram(*program);
+    *program = 0;
+  }
+}
+
+void SceneRenderer::SetQuality(const QualityProfile& quality) {
+  const int taps = LitTaps();
+  const bool smoothing = quality_.antiAliasing;
+  quality_ = quality;
+  // Init builds them for this quality; they change only with what is compiled into them.
+  if (shapes_.id == 0 || (LitTaps() == taps && quality_.antiAliasing == smoothing)) return;
+  DeletePrograms();
+  std::string error;
+  if (!BuildPrograms(error)) platform::Log::Error("render: " + error);
+}
+
+bool SceneRenderer::BuildPrograms(std::string& error) {
+  using namespace SceneShaders;
+  // The filtered shadow lookups are compiled in (see SceneShaders); casting needs none.
+  const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) + "\n";
+  const std::string depthOnly = "#define SHADOW_TAPS 0\n#define SHADOW\n";
+  shapes_.id = Link(taps, kSurfaceVertex, kSurfaceFragment, error);
+  meshProgram_.id =
+      shapes_.id != 0 ? Link(taps + "#define MESH\n", kSurfaceVertex, kSurfaceFragment, error) : 0;
+  shapeShadow_.id =
+      meshProgram_.id != 0 ? Link(depthOnly, kSurfaceVertex, kShadowFragment, error) : 0;
+  meshShadow_.id = shapeShadow_.id != 0
+                       ? Link(depthOnly + "#define MESH\n", kSurfaceVertex, kShadowFragment, error)
+                       : 0;
+  skyProgram_ = meshShadow_.id != 0 ? Link("", kFullScreenVertex, kSkyFragment, error) : 0;
+  particleProgram_ = skyProgram_ != 0 ? Link("", kParticleVertex, kParticleFragment, error) : 0;
+  finishProgram_ = particleProgram_ != 0 ? Link(quality_.antiAliasing ? "#define FXAA\n" : "",
+                                                kFullScreenVertex, kFinishFragment, error)
+                                         : 0;
+  if (finishProgram_ == 0) return false;
+
+  for (SurfaceProgram* p : {&shapes_, &meshProgram_, &shapeShadow_, &meshShadow_}) {
+    const auto at = [p](const char* name) { return glGetUniformLocation(p->id, name); };
+    p->viewProjection = at("uViewProjection");
+    p->model = at("uModel");
+    p->normalMatrix = at("uNormalMatrix");
+    p->color = at("uColor");
+    p->rimColor = at("uRimColor");
+    p->look = at("uLook");
+    p->firstJoint = at("uFirstJoint");
+    p->skinned = at("uSkinned");
+    p->shadowMatrix = at("uShadowMatrix");
+    p->shadowTexel = at("uShadowTexel");
+    p->sun = at("uSunDirection");
+    p->sunColor = at("uSunColor");
+    p->skyAmbient = at("uSkyAmbient");
+    p->groundAmbient = at("uGroundAmbient");
+    p->camera = at("uCamera");
+    p->fogColor = at("uFogColor");
+    p->fogStart = at("uFogStart");
+    p->fogEnd = at("uFogEnd");
+    p->time = at("uTime");
+    SetSampler(p->id, "uSurfaces", kSurfaceUnit);
+    SetSampler(p->id, "uShadow", kShadowUnit);
+    SetSampler(p->id, "uBase", kBaseUnit);
+    SetSampler(p->id, "uJoints", kJointUnit);
+  }
+  SetSampler(skyProgram_, "uClouds", kCloudUnit);
+  SetSampler(finishProgram_, "uScene", 0);
+  glUseProgram(0);
+  return true;
+}
+
+bool SceneRenderer::Init(std::string& error, const std::string& texturesDir) {
+  if (!BuildPrograms(error)) return false;
 
   for (int k = 0; k < 2 * kMeshKindCount; ++k) {
     const auto kind = static_cast<MeshKind>(k % kMeshKindCount);
@@ -201,152 +273,581 @@ bool SceneRenderer::Init(std::string& error) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
     mesh.indexCount = static_cast<int>(data.indices.size());
-    // The per-instance attributes step once per shape; they point into the instance buffer
-    // when a batch is drawn.
+    // The per-instance attributes step once per shape; they point into a batch's buffer when
+    // it is drawn.
     for (unsigned a = kFirstInstanceAttribute; a < kFirstInstanceAttribute + kInstanceVec4s; ++a) {
       glEnableVertexAttribArray(a);
       glVertexAttribDivisor(a, 1);
     }
   }
-  glGenBuffers(1, &instanceBuffer_);
+  glGenBuffers(1, &main_.buffer);
+  glGenBuffers(1, &shadow_.buffer);
+  glGenVertexArrays(1, &emptyVao_);
+
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleBuffer_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  const auto particleStride = static_cast<GLsizei>(sizeof(ParticleInstance));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, particleStride,
+                        reinterpret_cast<const void*>(offsetof(ParticleInstance, place)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, particleStride,
+                        reinterpret_cast<const void*>(offsetof(ParticleInstance, color)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, particleStride,
+                        reinterpret_cast<const void*>(offsetof(ParticleInstance, glow)));
+  for (unsigned a = 0; a < 3; ++a) glVertexAttribDivisor(a, 1);
   glBindVertexArray(0);
+
+  // The joint palettes: a texture buffer of four RGBA32F texels per matrix.
+  glGenBuffers(1, &jointBuffer_);
+  glGenTextures(1, &jointTexture_);
+  glBindBuffer(GL_TEXTURE_BUFFER, jointBuffer_);
+  const glm::mat4 identity(1.0f);
+  glBufferData(GL_TEXTURE_BUFFER, sizeof identity, glm::value_ptr(identity), GL_STREAM_DRAW);
+  glBindTexture(GL_TEXTURE_BUFFER, jointTexture_);
+  glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, jointBuffer_);
+  glBindTexture(GL_TEXTURE_BUFFER, 0);
+  glBindBuffer(GL_TEXTURE_BUFFER, 0);
+
+  LoadTextures(texturesDir);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
   return true;
 }
 
-void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
-  glViewport(0, 0, width, height);
-  glClearColor(frame.skyColor.x, frame.skyColor.y, frame.skyColor.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  if (!frame.hasCamera || frame.items.empty()) return;
+void SceneRenderer::LoadTextures(const std::string& texturesDir) {
+  const std::uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTexture_);
+  UploadTexture2D(whiteTexture_, 1, 1, white, false);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glUseProgram(program_);
-  const glm::mat4 viewProjection = frame.projection * frame.view;
-  glUniformMatrix4fv(uViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(uLightDirection_, 1, glm::value_ptr(glm::normalize(frame.lightDirection)));
-  glUniform3fv(uLightColor_, 1, glm::value_ptr(frame.lightColor));
-  glUniform3fv(uAmbient_, 1, glm::value_ptr(frame.ambientColor));
-  glUniform3fv(uCamera_, 1, glm::value_ptr(frame.cameraPosition));
-  glUniform4fv(uSky_, 1, glm::value_ptr(frame.skyColor));
-  glUniform1f(uFogStart_, frame.fogStart);
-  glUniform1f(uFogEnd_, frame.fogEnd);
-  glUniform1f(uTime_, frame.time);
-
-  // One upload of every shape, opaque ones first, each pass grouped by mesh kind.
-  Batch(frame);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)),
-               instances_.data(), GL_STREAM_DRAW);
-
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
-  for (const Run& run : runs_) {
-    if (run.seeThrough) break;
-    DrawRun(run);
-  }
-  if (!runs_.empty() && runs_.back().seeThrough) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    for (const Run& run : runs_) {
-      if (run.seeThrough) DrawRun(run);
+  // Every surface in one array, so the instanced shapes pick theirs by layer in one draw.
+  glGenTextures(1, &surfaces_);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_SRGB8_ALPHA8, kSurfaceSize, kSurfaceSize,
+               kSurfaceTextureCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  const std::vector<std::uint8_t> blank(kSurfaceSize * kSurfaceSize * 4, 255);
+  surfaceScale_.fill(1.0f);
+  int missing = 0;
+  for (int layer = 0; layer < kSurfaceTextureCount; ++layer) {
+    const std::uint8_t* pixels = blank.data();
+    stbi_uc* loaded = nullptr;
+    if (layer > 0) {
+      const SurfaceFile& file = kSurfaceFiles[layer - 1];
+      surfaceScale_[static_cast<std::size_t>(layer)] = file.metres;
+      int w = 0, h = 0, channels = 0;
+      const std::string path = texturesDir + "/" + file.file;
+      loaded = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
+      if (loaded != nullptr && w == kSurfaceSize && h == kSurfaceSize) {
+        pixels = loaded;
+      } else {
+        ++missing;
+      }
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSurfaceSize, kSurfaceSize, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels);
+    if (loaded != nullptr) stbi_image_free(loaded);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  if (missing > 0) {
+    platform::Log::Warning("render: " + std::to_string(missing) + " surface textures missing in '" +
+                           texturesDir + "'; those surfaces show their colour alone");
+  }
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+
+  glGenTextures(1, &clouds_);
+  int w = 0, h = 0, channels = 0;
+  const std::string path = texturesDir + "/clouds.png";
+  stbi_uc* cloud = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
+  if (cloud != nullptr) {
+    UploadTexture2D(clouds_, w, h, cloud, false);
+    stbi_image_free(cloud);
+  } else {
+    const std::uint8_t clear[4] = {0, 0, 0, 255};  // no clouds
+    UploadTexture2D(clouds_, 1, 1, clear, false);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SceneRenderer::UploadModels(const SceneModels& models) {
+  if (&models != models_) {
+    // Another world's registry: its ids mean other data.
+    for (GpuMesh& mesh : modelMeshes_) DeleteMesh(mesh.vao, mesh.vbo, mesh.ebo);
+    modelMeshes_.clear();
+    if (!modelTextures_.empty()) {
+      glDeleteTextures(static_cast<GLsizei>(modelTextures_.size()), modelTextures_.data());
+    }
+    modelTextures_.clear();
+    models_ = &models;
+  }
+  while (static_cast<int>(modelMeshes_.size()) < models.meshCount()) {
+    const SceneMesh& data = models.mesh(static_cast<MeshId>(modelMeshes_.size()));
+    GpuMesh mesh;
+    glGenVertexArrays(1, &mesh.vao);
+    glGenBuffers(1, &mesh.vbo);
+    glGenBuffers(1, &mesh.ebo);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(SceneVertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(SceneVertex));
+    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SceneVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(SceneVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(SceneVertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 4, GL_UNSIGNED_SHORT, stride, at(offsetof(SceneVertex, joints)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(SceneVertex, weights)));
+    mesh.indexCount = static_cast<int>(data.indices.size());
+    modelMeshes_.push_back(mesh);
+  }
   glBindVertexArray(0);
-  glUseProgram(0);
-  glDisable(GL_DEPTH_TEST);
+  while (static_cast<int>(modelTextures_.size()) < models.textureCount()) {
+    const SceneTexture& data = models.texture(static_cast<TextureId>(modelTextures_.size()));
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    const bool whole = data.width > 0 && data.height > 0 &&
+                       data.rgba.size() == static_cast<std::size_t>(data.width) * data.height * 4;
+    if (whole) {
+      UploadTexture2D(texture, data.width, data.height, data.rgba.data(), data.srgb);
+    } else {
+      platform::Log::Warning("render: a model texture has no whole picture; drawn white");
+      const std::uint8_t white[4] = {255, 255, 255, 255};
+      UploadTexture2D(texture, 1, 1, white, false);
+    }
+    modelTextures_.push_back(texture);
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-namespace {
-
-// The view's six planes (x, y, z, d; inside where dot >= 0), from the view-projection matrix.
-std::array<glm::vec4, 6> ViewPlanes(const glm::mat4& m) {
-  const glm::mat4 t = glm::transpose(m);
-  std::array<glm::vec4, 6> planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1],
-                                     t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-  for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
-  return planes;
+void SceneRenderer::EnsureTargets(int width, int height) {
+  const int w = std::max(1, static_cast<int>(std::lround(width * quality_.resolutionScale)));
+  const int h = std::max(1, static_cast<int>(std::lround(height * quality_.resolutionScale)));
+  if (w != sceneWidth_ || h != sceneHeight_) {
+    if (sceneFramebuffer_ == 0) {
+      glGenFramebuffers(1, &sceneFramebuffer_);
+      glGenTextures(1, &sceneColor_);
+      glGenRenderbuffers(1, &sceneDepth_);
+    }
+    glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              sceneDepth_);
+    sceneWidth_ = w;
+    sceneHeight_ = h;
+  }
+  // A map of at least one texel is always there, so the shadow sampler is always complete.
+  const int shadowSize = std::max(1, quality_.shadowSize);
+  if (shadowSize != shadowSize_) {
+    if (shadowFramebuffer_ == 0) {
+      glGenFramebuffers(1, &shadowFramebuffer_);
+      glGenTextures(1, &shadowTexture_);
+    }
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    shadowSize_ = shadowSize;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// Below this height on screen (a fraction of the view's height) a shape uses its coarse mesh:
-// about 20 pixels of a 720-pixel window.
-constexpr float kCoarseBelow = 0.03f;
+bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) const {
+  if (quality_.shadowSize <= 0) return false;
+  // The part of the view the map covers: from the eye to the shadow distance. Its bounding
+  // sphere has the same size however the camera turns, so the map's texels stay the same size.
+  const float reach = std::min(quality_.shadowDistance, frame.fogEnd);
+  const glm::mat4 eyeToWorld = glm::inverse(frame.view);
+  const float tanY = 1.0f / frame.projection[1][1];
+  const float tanX = 1.0f / frame.projection[0][0];
+  glm::vec3 corners[8];
+  int n = 0;
+  for (float d : {frame.nearPlane, reach}) {
+    for (float sx : {-1.0f, 1.0f}) {
+      for (float sy : {-1.0f, 1.0f}) {
+        corners[n++] = glm::vec3(eyeToWorld * glm::vec4(sx * d * tanX, sy * d * tanY, -d, 1.0f));
+      }
+    }
+  }
+  glm::vec3 centre(0.0f);
+  for (const glm::vec3& c : corners) centre += c / 8.0f;
+  float radius = 0.0f;
+  for (const glm::vec3& c : corners) radius = std::max(radius, glm::length(c - centre));
+  radius = std::ceil(radius);
 
-}  // namespace
+  const glm::vec3 toward = glm::normalize(frame.lightDirection);
+  const glm::vec3 up = std::abs(toward.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  // Whole texels only: the map moves with the camera in steps of one texel, so edges do not
+  // crawl as the player walks.
+  const glm::mat4 turn = glm::lookAt(glm::vec3(0.0f), toward, up);
+  glm::vec3 inLight = glm::vec3(turn * glm::vec4(centre, 1.0f));
+  const float texel = 2.0f * radius / static_cast<float>(quality_.shadowSize);
+  inLight.x = std::floor(inLight.x / texel) * texel;
+  inLight.y = std::floor(inLight.y / texel) * texel;
+  centre = glm::vec3(glm::inverse(turn) * glm::vec4(inLight, 1.0f));
 
-void SceneRenderer::Batch(const SceneFrame& frame) {
+  // Casters up to this far towards the sun beyond the covered sphere still throw shadows in.
+  constexpr float kCasterReach = 60.0f;
+  const glm::mat4 lightView = glm::lookAt(centre - toward * (radius + kCasterReach), centre, up);
+  const glm::mat4 lightProjection =
+      glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
+  lightViewProjection = lightProjection * lightView;
+  return true;
+}
+
+void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>& planes,
+                         bool shadow, Batch& batch) {
+  const auto started = std::chrono::steady_clock::now();
   // Each shape's group: pass (opaque, see-through), then detail, then mesh kind. A counting sort
   // on it is stable, so shapes keep the frame's order inside a run.
   constexpr int kGroups = 4 * kMeshKindCount;
-  const glm::mat4 viewProjection = frame.projection * frame.view;
-  const std::array<glm::vec4, 6> planes = ViewPlanes(viewProjection);
   const float focal = frame.projection[1][1];  // view heights per unit at distance 1, halved
-  groups_.resize(frame.items.size());
+  batch.groups.resize(frame.items.size());
   std::array<int, kGroups + 1> start{};
   for (std::size_t i = 0; i < frame.items.size(); ++i) {
     const SceneDrawItem& item = frame.items[i];
-    groups_[i] = -1;
+    batch.groups[i] = -1;
     if (item.color.w <= 0.0f) continue;  // fully clear: nothing to draw
+    const bool seeThrough = item.color.w < 0.999f;
+    // Ground and decals lie flat: they receive the sun's shadow but throw none worth drawing.
+    if (shadow && (seeThrough || item.mesh == MeshKind::Plane || item.mesh == MeshKind::Quad)) {
+      continue;
+    }
     // Every unit mesh lies within a sphere of radius 1 about its origin.
     const glm::vec3 centre(item.model[3]);
-    const float radius =
-        std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
-                  glm::length(glm::vec3(item.model[2]))});
-    bool inside = true;
-    for (const glm::vec4& p : planes)
-      inside = inside && glm::dot(glm::vec3(p), centre) + p.w >= -radius;
-    if (!inside) continue;
+    const float radius = LargestScale(item.model);
+    if (!Inside(planes, centre, radius)) continue;
     const float distance = glm::length(centre - frame.cameraPosition);
+    if (distance - radius > frame.fogEnd) continue;  // past the draw distance
     const bool coarse = distance > radius && radius * focal < kCoarseBelow * 2.0f * distance;
-    const bool seeThrough = item.color.w < 0.999f;
-    groups_[i] = (seeThrough ? 2 * kMeshKindCount : 0) + (coarse ? kMeshKindCount : 0) +
-                 static_cast<int>(item.mesh);
-    ++start[static_cast<std::size_t>(groups_[i]) + 1];
+    batch.groups[i] = (seeThrough ? 2 * kMeshKindCount : 0) + (coarse ? kMeshKindCount : 0) +
+                      static_cast<int>(item.mesh);
+    ++start[static_cast<std::size_t>(batch.groups[i]) + 1];
   }
   for (int g = 0; g < kGroups; ++g) start[g + 1] += start[g];
-  instances_.resize(static_cast<std::size_t>(start[kGroups]));
-  runs_.clear();
+  batch.instances.resize(static_cast<std::size_t>(start[kGroups]));
+  batch.runs.clear();
   for (int g = 0; g < kGroups; ++g) {
     const int count = start[g + 1] - start[g];
     if (count > 0)
-      runs_.push_back({g % (2 * kMeshKindCount), g >= 2 * kMeshKindCount, start[g], count});
+      batch.runs.push_back({g % (2 * kMeshKindCount), g >= 2 * kMeshKindCount, start[g], count});
   }
   std::array<int, kGroups> next{};
   std::copy(start.begin(), start.end() - 1, next.begin());
   for (std::size_t i = 0; i < frame.items.size(); ++i) {
-    if (groups_[i] < 0) continue;
+    if (batch.groups[i] < 0) continue;
     const SceneDrawItem& item = frame.items[i];
     Instance& out =
-        instances_[static_cast<std::size_t>(next[static_cast<std::size_t>(groups_[i])]++)];
+        batch
+            .instances[static_cast<std::size_t>(next[static_cast<std::size_t>(batch.groups[i])]++)];
     out.model = item.model;
-    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-    for (int c = 0; c < 3; ++c) out.normal[c] = glm::vec4(normal[c], 0.0f);
-    out.color = item.color;
-    out.uv = {item.uvOffset, item.uvScale};
-    out.rimColor = item.rimColor;
-    out.look = {static_cast<float>(item.pattern), item.rim, 0.0f, 0.0f};
+    if (!shadow) {
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      for (int c = 0; c < 3; ++c) out.normal[c] = glm::vec4(normal[c], 0.0f);
+      out.color = item.color;
+      out.uv = {item.uvOffset, item.uvScale};
+      out.rimColor = item.rimColor;
+      out.look = {static_cast<float>(item.pattern), item.rim, static_cast<float>(item.texture),
+                  0.8f};
+    }
+  }
+  batchSeconds_ +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(Instance)),
+               batch.instances.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough) {
+  glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
+  for (const Run& run : batch.runs) {
+    if (run.seeThrough != seeThrough) continue;
+    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(run.mesh)];
+    glBindVertexArray(mesh.vao);
+    // GL 3.3 has no base instance: the instance attributes are pointed at the run's first shape.
+    const std::size_t base = static_cast<std::size_t>(run.first) * sizeof(Instance);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    for (unsigned v = 0; v < kInstanceVec4s; ++v) {
+      const unsigned location = kFirstInstanceAttribute + v;
+      const GLint size = location >= 7 && location <= 9 ? 3 : 4;
+      glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(base + v * sizeof(glm::vec4)));
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, run.count);
   }
 }
 
-void SceneRenderer::DrawRun(const Run& run) {
-  const GpuMesh& mesh = meshes_[static_cast<std::size_t>(run.mesh)];
-  glBindVertexArray(mesh.vao);
-  // GL 3.3 has no base instance: the instance attributes are pointed at the run's first shape.
-  const std::size_t base = static_cast<std::size_t>(run.first) * sizeof(Instance);
-  const auto stride = static_cast<GLsizei>(sizeof(Instance));
-  for (unsigned v = 0; v < kInstanceVec4s; ++v) {
-    const unsigned location = kFirstInstanceAttribute + v;
-    const GLint size = location == kLookAttribute ? 2 : location >= 7 && location <= 9 ? 3 : 4;
-    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(base + v * sizeof(glm::vec4)));
+void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& program,
+                               const std::array<glm::vec4, 6>& planes, Pass pass) {
+  for (const SceneMeshItem& item : frame.meshes) {
+    if (item.mesh < 0 || item.mesh >= static_cast<int>(modelMeshes_.size())) continue;
+    const bool seeThrough = item.material.baseColor.w < 0.999f;
+    if (item.material.baseColor.w <= 0.0f) continue;
+    if (seeThrough != (pass == Pass::SeeThrough)) continue;
+    if (item.jointCount > 0 &&
+        item.firstJoint + item.jointCount > static_cast<int>(frame.joints.size())) {
+      continue;  // a palette the frame does not hold
+    }
+    const SceneMesh& data = models_->mesh(item.mesh);
+    // A posed skin may reach past its bind pose's sphere; half as much again covers it.
+    const float grow = item.jointCount > 0 ? 1.5f : 1.0f;
+    const glm::vec3 centre(item.model * glm::vec4(data.boundsCentre, 1.0f));
+    const float radius = data.boundsRadius * LargestScale(item.model) * grow;
+    if (!Inside(planes, centre, radius)) continue;
+    if (glm::length(centre - frame.cameraPosition) - radius > frame.fogEnd) continue;
+
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniform1i(program.firstJoint, item.firstJoint);
+    glUniform1i(program.skinned, item.jointCount > 0 ? 1 : 0);
+    if (pass != Pass::Shadow) {
+      const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+      glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+      glUniform4fv(program.color, 1, glm::value_ptr(item.material.baseColor));
+      glUniform4fv(program.rimColor, 1, glm::value_ptr(item.rimColor));
+      const TextureId texture = item.material.baseColorTexture;
+      const bool textured = texture >= 0 && texture < static_cast<int>(modelTextures_.size());
+      glUniform4f(program.look, textured ? 1.0f : 0.0f, item.rim, 0.0f, item.material.roughness);
+      glActiveTexture(GL_TEXTURE0 + kBaseUnit);
+      glBindTexture(GL_TEXTURE_2D,
+                    textured ? modelTextures_[static_cast<std::size_t>(texture)] : whiteTexture_);
+    }
+    const GpuMesh& mesh = modelMeshes_[static_cast<std::size_t>(item.mesh)];
+    glBindVertexArray(mesh.vao);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   }
-  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, run.count);
+}
+
+void SceneRenderer::DrawShadowMap(const SceneFrame& frame, const glm::mat4& lightViewProjection) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  const std::array<glm::vec4, 6> planes = ViewPlanes(lightViewProjection);
+  glUseProgram(shapeShadow_.id);
+  glUniformMatrix4fv(shapeShadow_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+  Fill(frame, planes, true, shadow_);
+  DrawRuns(shadow_, false);
+  if (!frame.meshes.empty()) {
+    glUseProgram(meshShadow_.id);
+    glUniformMatrix4fv(meshShadow_.viewProjection, 1, GL_FALSE,
+                       glm::value_ptr(lightViewProjection));
+    DrawMeshes(frame, meshShadow_, planes, Pass::Shadow);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void SceneRenderer::SetLighting(const SceneFrame& frame, const SurfaceProgram& p,
+                                const glm::mat4& shadowMatrix) {
+  const glm::mat4 viewProjection = frame.projection * frame.view;
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(p.sun, 1, glm::value_ptr(glm::normalize(frame.lightDirection)));
+  glUniform3fv(p.sunColor, 1, glm::value_ptr(frame.lightColor * kSunStrength));
+  glUniform3fv(p.skyAmbient, 1, glm::value_ptr(Linear(frame.ambientColor) * kSkyStrength));
+  glUniform3fv(p.groundAmbient, 1, glm::value_ptr(Linear(frame.groundAmbient) * kGroundStrength));
+  glUniform3fv(p.camera, 1, glm::value_ptr(frame.cameraPosition));
+  glUniform3fv(p.fogColor, 1, glm::value_ptr(Linear(glm::vec3(frame.skyColor)) * kHorizonStrength));
+  glUniform1f(p.fogStart, frame.fogStart);
+  glUniform1f(p.fogEnd, frame.fogEnd);
+  glUniform1f(p.time, frame.time);
+  glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+  const float texel = 1.0f / static_cast<float>(std::max(1, shadowSize_));
+  glUniform2f(p.shadowTexel, texel, texel);
+  const int scales = glGetUniformLocation(p.id, "uSurfaceScale");
+  if (scales >= 0)
+    glUniform1fv(scales, static_cast<GLsizei>(surfaceScale_.size()), surfaceScale_.data());
+}
+
+void SceneRenderer::DrawSky(const SceneFrame& frame) {
+  glUseProgram(skyProgram_);
+  const auto at = [this](const char* name) { return glGetUniformLocation(skyProgram_, name); };
+  const glm::mat4 inverse = glm::inverse(frame.projection * frame.view);
+  glUniformMatrix4fv(at("uInverseViewProjection"), 1, GL_FALSE, glm::value_ptr(inverse));
+  glUniform3fv(at("uCamera"), 1, glm::value_ptr(frame.cameraPosition));
+  glUniform3fv(at("uSunDirection"), 1, glm::value_ptr(glm::normalize(frame.lightDirection)));
+  glUniform3fv(at("uSunColor"), 1, glm::value_ptr(frame.lightColor * kSunStrength));
+  const glm::vec3 horizon = Linear(glm::vec3(frame.skyColor)) * kHorizonStrength;
+  glUniform3fv(at("uHorizon"), 1, glm::value_ptr(horizon));
+  glUniform3fv(at("uZenith"), 1, glm::value_ptr(Linear(frame.zenithColor) * kHorizonStrength));
+  glUniform3fv(at("uGround"), 1, glm::value_ptr(horizon * 0.55f));
+  glUniform1f(at("uTime"), frame.time);
+  glActiveTexture(GL_TEXTURE0 + kCloudUnit);
+  glBindTexture(GL_TEXTURE_2D, clouds_);
+  // Only where nothing was drawn: the far plane passes the depth test only on cleared depth.
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawParticles(const SceneFrame& frame) {
+  if (frame.particles.empty()) return;
+  particles_.clear();
+  const glm::mat4 viewProjection = frame.projection * frame.view;
+  const std::array<glm::vec4, 6> planes = ViewPlanes(viewProjection);
+  for (const SceneParticle& p : frame.particles) {
+    if (!Inside(planes, p.position, p.size)) continue;
+    particles_.push_back({glm::vec4(p.position, p.size), p.color, p.glow});
+  }
+  if (particles_.empty()) return;
+  glUseProgram(particleProgram_);
+  const auto at = [this](const char* name) { return glGetUniformLocation(particleProgram_, name); };
+  glUniformMatrix4fv(at("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  const glm::mat4& v = frame.view;
+  glUniform3f(at("uRight"), v[0][0], v[1][0], v[2][0]);
+  glUniform3f(at("uUp"), v[0][1], v[1][1], v[2][1]);
+  glUniform3fv(at("uCamera"), 1, glm::value_ptr(frame.cameraPosition));
+  glUniform1f(at("uFogStart"), frame.fogStart);
+  glUniform1f(at("uFogEnd"), frame.fogEnd);
+  glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+  glBufferData(GL_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(particles_.size() * sizeof(ParticleInstance)),
+               particles_.data(), GL_STREAM_DRAW);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(particleVao_);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(particles_.size()));
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void SceneRenderer::Finish(int width, int height) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(finishProgram_);
+  glUniform2f(glGetUniformLocation(finishProgram_, "uTexel"), 1.0f / sceneWidth_,
+              1.0f / sceneHeight_);
+  glUniform1i(glGetUniformLocation(finishProgram_, "uAntiAliasing"), quality_.antiAliasing ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, sceneColor_);
+  glBindVertexArray(emptyVao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
+  if (!frame.hasCamera) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    glClearColor(frame.skyColor.x, frame.skyColor.y, frame.skyColor.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    return;
+  }
+  batchSeconds_ = 0.0;
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  EnsureTargets(width, height);
+  if (frame.models != nullptr) UploadModels(*frame.models);
+  // This frame's joint palettes, for the lit and the shadow pass alike.
+  if (!frame.joints.empty()) {
+    glBindBuffer(GL_TEXTURE_BUFFER, jointBuffer_);
+    glBufferData(GL_TEXTURE_BUFFER,
+                 static_cast<GLsizeiptr>(frame.joints.size() * sizeof(glm::mat4)),
+                 frame.joints.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+  }
+  glActiveTexture(GL_TEXTURE0 + kJointUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, jointTexture_);
+
+  // The sun's shadow map first.
+  glm::mat4 lightViewProjection(1.0f);
+  const bool shadows = FitShadow(frame, lightViewProjection);
+  if (shadows) DrawShadowMap(frame, lightViewProjection);
+  const glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                          glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  const glm::mat4 shadowMatrix = toMap * lightViewProjection;
+
+  // The lit view, into the picture's framebuffer.
+  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+  glViewport(0, 0, sceneWidth_, sceneHeight_);
+  glClearColor(frame.skyColor.x, frame.skyColor.y, frame.skyColor.z, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0 + kSurfaceUnit);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glActiveTexture(GL_TEXTURE0 + kBaseUnit);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+
+  const std::array<glm::vec4, 6> planes = ViewPlanes(frame.projection * frame.view);
+  glUseProgram(shapes_.id);
+  SetLighting(frame, shapes_, shadowMatrix);
+  Fill(frame, planes, false, main_);
+  DrawRuns(main_, false);
+  if (!frame.meshes.empty()) {
+    glUseProgram(meshProgram_.id);
+    SetLighting(frame, meshProgram_, shadowMatrix);
+    DrawMeshes(frame, meshProgram_, planes, Pass::Opaque);
+  }
+  DrawSky(frame);
+
+  // See-through shapes over everything opaque and the sky, then the particles.
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glUseProgram(shapes_.id);
+  DrawRuns(main_, true);
+  if (!frame.meshes.empty()) {
+    glUseProgram(meshProgram_.id);
+    DrawMeshes(frame, meshProgram_, planes, Pass::SeeThrough);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  DrawParticles(frame);
+
+  glActiveTexture(GL_TEXTURE0 + kJointUnit);
+  glBindTexture(GL_TEXTURE_BUFFER, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindVertexArray(0);
+  Finish(width, height);
+  glUseProgram(0);
 }
 
 }  // namespace engine

@@ -1,28 +1,32 @@
-// SceneRenderer: draws a SceneFrame with OpenGL 3.3 core - lit, fogged, patterned shapes and
-// the highlight rim.
+// SceneRenderer: draws a SceneFrame with OpenGL 3.3 core - the sun's shadow map, lit and
+// textured primitives and loaded (skinned) meshes, the sky, see-through shapes, particles,
+// and the finishing pass that scales the picture to the window with anti-aliasing.
 //
-// Owns: the shader program, one vertex array per mesh kind (uploaded once), the instance buffer
-// (refilled once per frame), uniform locations.
-// Depends on: GLEW (a current 3.3 core context), MeshFactory, SceneFrame.
+// Owns: the shader programs, one vertex array per primitive kind and one per loaded mesh
+// (each uploaded once), the surface texture array, the cloud texture, the models' textures,
+// the instance and joint buffers (refilled each frame), the shadow map and the picture's
+// framebuffer.
+// Depends on: GLEW (a current 3.3 core context), MeshFactory, SceneFrame, SceneModels,
+// SceneShaders, GraphicsQuality, stb_image (the surface textures under assets/textures).
 // Never: reads the world; everything it draws is in the frame it is given.
-// Lighting: one directional light and an ambient term, two-sided (normals are turned towards
-// the eye, so planes and quads light from either side), fog towards the sky colour with
-// distance. Patterns are computed in the fragment shader from the texture coordinate after the
-// material's offset and scale, so a scrolling offset moves stripes and footprints.
-// Batching: every shape's matrix, normal matrix, colour, pattern and rim go into one instance
-// buffer per frame, grouped by pass (opaque, then see-through) and mesh kind, and each group is
-// one instanced draw - at most 28 draws a frame whatever the shelter holds. Shapes wholly
-// outside the view are left out, and shapes a few pixels tall use a coarse mesh. See-through
-// shapes are drawn in the frame's order within a mesh kind, not across kinds.
-// Design decision: no textures at all - every surface is a colour and a procedural pattern,
-// which keeps start-up to compiling one shader and uploading seven meshes; the cost is that a
-// material can only pick among the patterns written here.
+// Light: in linear space - the sun (with its shadow), a hemisphere ambient from the sky above
+// and the ground below, a small highlight by roughness - then fog towards the horizon, a
+// filmic tone curve and sRGB encoding. The outline rim is mixed in after, so it stays vivid.
+// Batching: primitives go into one instance buffer per frame, grouped by pass (opaque, then
+// see-through), detail and mesh kind, one instanced draw per group; the shadow pass does the
+// same with the shapes inside the sun's box. Loaded meshes are one draw each. Shapes wholly
+// outside the view or past the draw distance are left out; small ones use coarse meshes.
+// Design decision: the view is drawn into a framebuffer of its own at the quality's scale
+// and finished by one full-screen pass (FXAA where the quality asks), so resolution scale and
+// anti-aliasing cost one pass and no multisampling - which a software renderer pays for per
+// sample. The cost is that edges are smoothed by the picture, not by coverage.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/SceneFrame.h"
 
 namespace engine {
@@ -34,10 +38,19 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
   ~SceneRenderer();
 
-  // Compiles and uploads; false with `error` set when the driver refuses the shader.
-  bool Init(std::string& error);
-  // Clears the view to the sky and draws the items (opaque ones first, then see-through ones).
+  // Compiles and uploads; false with `error` set when the driver refuses a shader. The
+  // surface textures are read from `texturesDir` (assets/textures); a missing one logs a line
+  // and that surface is drawn in its colour alone.
+  bool Init(std::string& error, const std::string& texturesDir = "");
+  // Rebuilds the lit programs when the shadow filtering changes (it is compiled in).
+  void SetQuality(const QualityProfile& quality);
+  const QualityProfile& quality() const { return quality_; }
+  // Draws the 3D view into the window's framebuffer (cleared to the sky when there is no
+  // camera) at `width` x `height` pixels.
   void Draw(const SceneFrame& frame, int width, int height);
+  // The CPU time the last Draw spent on its own work (culling, batching, fitting the shadow),
+  // the GL calls and the driver's work left out.
+  double lastBatchSeconds() const { return batchSeconds_; }
 
  private:
   struct GpuMesh {
@@ -53,11 +66,10 @@ class SceneRenderer {
     glm::vec4 color;
     glm::vec4 uv;  // offset, scale
     glm::vec4 rimColor;
-    glm::vec4 look;  // pattern, rim
+    glm::vec4 look;  // pattern, rim, surface texture, roughness
   };
   static constexpr unsigned kFirstInstanceAttribute = 3;
   static constexpr unsigned kInstanceVec4s = sizeof(Instance) / sizeof(glm::vec4);
-  static constexpr unsigned kLookAttribute = kFirstInstanceAttribute + kInstanceVec4s - 1;
   // Consecutive instances of one mesh kind in one pass.
   struct Run {
     int mesh;  // index into meshes_
@@ -65,20 +77,74 @@ class SceneRenderer {
     int first;
     int count;
   };
+  // A batch of instances: what one pass draws of the primitives.
+  struct Batch {
+    std::vector<Instance> instances;  // kept between frames, so batching does not allocate
+    std::vector<Run> runs;
+    std::vector<int> groups;  // per frame item: its group, -1 when not drawn
+    unsigned buffer = 0;
+  };
+  struct SurfaceProgram {
+    unsigned id = 0;
+    int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, rimColor = -1, look = -1,
+        firstJoint = -1, skinned = -1, shadowMatrix = -1, shadowTexel = -1, sun = -1, sunColor = -1,
+        skyAmbient = -1, groundAmbient = -1, camera = -1, fogColor = -1, fogStart = -1, fogEnd = -1,
+        time = -1;
+  };
+  enum class Pass { Opaque, SeeThrough, Shadow };
 
-  void Batch(const SceneFrame& frame);
-  void DrawRun(const Run& run);
+  bool BuildPrograms(std::string& error);
+  // The lit programs' filtered shadow lookups per pixel for the quality (0: no shadows).
+  int LitTaps() const { return quality_.shadowSize > 0 ? quality_.shadowTaps : 0; }
+  void DeletePrograms();
+  void LoadTextures(const std::string& texturesDir);
+  void UploadModels(const SceneModels& models);
+  void EnsureTargets(int width, int height);
+  // Fills `batch` with the frame's primitives inside `planes` (a shadow batch: opaque casters
+  // only), then uploads it.
+  void Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>& planes, bool shadow,
+            Batch& batch);
+  void DrawRuns(const Batch& batch, bool seeThrough);
+  void DrawMeshes(const SceneFrame& frame, const SurfaceProgram& program,
+                  const std::array<glm::vec4, 6>& planes, Pass pass);
+  // The sun's view fitted around the near part of the camera's view; false when shadows are off.
+  bool FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) const;
+  void DrawShadowMap(const SceneFrame& frame, const glm::mat4& lightViewProjection);
+  void SetLighting(const SceneFrame& frame, const SurfaceProgram& program,
+                   const glm::mat4& shadowMatrix);
+  void DrawSky(const SceneFrame& frame);
+  void DrawParticles(const SceneFrame& frame);
+  void Finish(int width, int height);
 
-  unsigned program_ = 0;
-  unsigned instanceBuffer_ = 0;
+  QualityProfile quality_;
+  double batchSeconds_ = 0.0;
+  // Instanced primitives and loaded meshes, lit; and their depth-only shadow programs.
+  SurfaceProgram shapes_, meshProgram_, shapeShadow_, meshShadow_;
+  unsigned skyProgram_ = 0, particleProgram_ = 0, finishProgram_ = 0;
+  unsigned emptyVao_ = 0;  // full-screen passes make their vertices from gl_VertexID
   // Fine meshes first, then their coarse versions.
   std::array<GpuMesh, 2 * kMeshKindCount> meshes_{};
-  std::vector<Instance> instances_;  // kept between frames, so batching does not allocate
-  std::vector<Run> runs_;
-  std::vector<int> groups_;  // per frame item: its group, -1 when not drawn
-  int uViewProjection_ = -1, uTime_ = -1;
-  int uLightDirection_ = -1, uLightColor_ = -1, uAmbient_ = -1, uCamera_ = -1, uSky_ = -1;
-  int uFogStart_ = -1, uFogEnd_ = -1;
+  Batch main_, shadow_;
+  // Loaded models, uploaded the first time a frame names them.
+  const SceneModels* models_ = nullptr;
+  std::vector<GpuMesh> modelMeshes_;
+  std::vector<unsigned> modelTextures_;
+  unsigned jointBuffer_ = 0, jointTexture_ = 0;
+  unsigned surfaces_ = 0, clouds_ = 0, whiteTexture_ = 0;
+  std::array<float, 16> surfaceScale_{};
+  // The shadow map.
+  unsigned shadowFramebuffer_ = 0, shadowTexture_ = 0;
+  int shadowSize_ = 0;
+  // The 3D picture before finishing.
+  unsigned sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+  int sceneWidth_ = 0, sceneHeight_ = 0;
+  unsigned particleVao_ = 0, particleBuffer_ = 0;
+  struct ParticleInstance {
+    glm::vec4 place;
+    glm::vec4 color;
+    float glow;
+  };
+  std::vector<ParticleInstance> particles_;
 };
 
 }  // namespace engine

@@ -18,6 +18,8 @@
 #include "engine/core/World.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/InputPump.h"
+#include "engine/render/ModelSubmitter.h"
+#include "engine/render/SceneModels.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlAudioOutput.h"
@@ -68,6 +70,7 @@ struct WindowedRunner::Session {
   SceneRenderer scene;
   UiPainter painter;
   std::unique_ptr<InputPump> pump;
+  std::unique_ptr<ModelSubmitter> models;  // loaded models, for the world's scene renderer
   FrameBuilder builder;
   SceneFrame frame;
   RenderSettings applied;
@@ -75,7 +78,29 @@ struct WindowedRunner::Session {
   double fpsTime = 0.0;
   int fpsFrames = 0;
   std::string fpsText;
+  double lastOwnCpu = 0.0;  // seconds of the last draw: building the frame and batching it
 };
+
+namespace {
+
+// What a --frames run measured of its frames after the warm-up.
+struct FrameTimes {
+  static constexpr long long kWarmUp = 60;
+  double seconds = 0.0;
+  double ownCpu = 0.0;
+  long long frames = 0;
+};
+
+const char* QualityName(GraphicsQuality quality) {
+  switch (quality) {
+    case GraphicsQuality::Low: return "Low";
+    case GraphicsQuality::Medium: return "Medium";
+    case GraphicsQuality::High: return "High";
+  }
+  return "?";
+}
+
+}  // namespace
 
 // The frames of a driven run: the caller's fixed frame time, the window's events only.
 class WindowedRunner::Driven final : public WindowedRunner::DrivenFrames {
@@ -169,13 +194,20 @@ bool WindowedRunner::Open(World& world, const std::string& title, Session& s, Au
     platform::Log::Error("render: no window: " + error);
     return false;
   }
-  if (!s.scene.Init(error) || !s.painter.Init(error)) {
+  if (!s.scene.Init(error, assetsDir.empty() ? std::string() : assetsDir + "/textures") ||
+      !s.painter.Init(error)) {
     std::fprintf(stderr, "shelter: the renderer could not start: %s.\n", error.c_str());
     platform::Log::Error("render: " + error);
     return false;
   }
+  // Only a drawn world reads model files: a headless run never gets here. A world that set
+  // its own submit hook (a test's hand-made mesh) keeps it.
+  if (!assetsDir.empty() && !world.GetOrAddSystem<SceneModels>().submit) {
+    s.models = ModelSubmitter::Install(world, assetsDir + "/models");
+  }
   s.window.SetVsync(s.applied.vsync);
   s.window.SetFullscreen(s.applied.fullscreen);
+  ApplyQuality(s);
 
   world.GetOrAddSystem<AudioMixer>().SetVolumeSettings(
       s.applied.masterVolume, s.applied.musicVolume, s.applied.effectsVolume);
@@ -204,18 +236,30 @@ void WindowedRunner::ApplySettings(Session& s) {
   if (wanted == s.applied) return;
   if (wanted.vsync != s.applied.vsync) s.window.SetVsync(wanted.vsync);
   if (wanted.fullscreen != s.applied.fullscreen) s.window.SetFullscreen(wanted.fullscreen);
+  const bool qualityChanged = wanted.quality != s.applied.quality;
   s.world.GetOrAddSystem<AudioMixer>().SetVolumeSettings(wanted.masterVolume, wanted.musicVolume,
                                                          wanted.effectsVolume);
   s.applied = wanted;
+  if (qualityChanged) ApplyQuality(s);
+}
+
+void WindowedRunner::ApplyQuality(Session& s) {
+  const QualityProfile profile = QualityProfile::Of(s.applied.quality);
+  s.scene.SetQuality(profile);
+  s.builder.drawDistance = profile.drawDistance;
+  s.builder.particleScale = profile.particleScale;
 }
 
 void WindowedRunner::Draw(World& world, Session& s, double realDeltaTime) {
   const int width = s.window.width();
   const int height = s.window.height();
   UiSystem& ui = UiSystem::Of(world);
+  const auto buildStart = Clock::now();
   s.builder.Build(world, static_cast<float>(width) / static_cast<float>(std::max(height, 1)),
                   s.applied.fieldOfView, s.frame);
+  const double building = std::chrono::duration<double>(Clock::now() - buildStart).count();
   s.scene.Draw(s.frame, width, height);
+  s.lastOwnCpu = building + s.scene.lastBatchSeconds();
   if (s.frame.hasCamera) {
     ui.SetWorldCamera(s.frame.view, s.frame.projection);
   } else {
@@ -242,11 +286,17 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
 
   const bool limited = options.frames.has_value();
   const long long shotFrame = limited ? *options.frames : 1;
+  FrameTimes times;
   auto previous = Clock::now();
   for (long long frameIndex = 1;; ++frameIndex) {
     const auto frameStart = Clock::now();
     const double realDelta = std::chrono::duration<double>(frameStart - previous).count();
     previous = frameStart;
+    if (frameIndex > FrameTimes::kWarmUp + 1) {
+      times.seconds += realDelta;
+      times.ownCpu += session.lastOwnCpu;
+      ++times.frames;
+    }
 
     ApplySettings(session);
     const int width = session.window.width();
@@ -279,7 +329,17 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
     }
     session.window.Swap();
 
-    if (limited && frameIndex >= *options.frames) break;
+    if (limited && frameIndex >= *options.frames) {
+      if (times.frames > 0) {
+        const double mean = times.seconds / static_cast<double>(times.frames);
+        platform::Log::Info(fmt::format(
+            "render: {} frames at {} quality after {} to warm up: {:.2f} ms a frame ({:.1f} fps), "
+            "our own CPU {:.3f} ms a frame (building and batching the 3D view)",
+            times.frames, QualityName(session.applied.quality), FrameTimes::kWarmUp, mean * 1e3,
+            1.0 / mean, times.ownCpu / static_cast<double>(times.frames) * 1e3));
+      }
+      break;
+    }
     if (frameIndex == 1) OpenAudio(world, session);
     if (session.applied.frameCap > 0) {
       std::this_thread::sleep_until(

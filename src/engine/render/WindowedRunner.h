@@ -55,6 +55,7 @@ class WindowedRunner {
   std::function<void()> onFocusLost;              // only while pauseOnFocusLoss is set
   std::function<void(bool)> onFullscreenChanged;  // F11
   std::function<bool()> quitRequested;            // the device's quit
+  std::string assetsDir;  // the shipped assets (the surface textures are in its textures/)
 
   // The exit code: 0 after a normal end, 1 when no window could be opened (with a message on
   // standard error naming the reason and --headless).
@@ -75,6 +76,8 @@ class WindowedRunner {
   bool Open(World& world, const std::string& title, Session& session, AudioStart audio);
   void OpenAudio(World& world, Session& session);
   void ApplySettings(Session& session);
+  // The quality's picture scale, shadows, anti-aliasing, particles and draw distance.
+  void ApplyQuality(Session& session);
   // The 3D view and the UI of the world as it stands, into the back buffer.
   void Draw(World& world, Session& session, double realDeltaTime);
 };

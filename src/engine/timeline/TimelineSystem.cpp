@@ -18,7 +18,7 @@ void TimelineSystem::Remove(PlayableDirector& director) {
   }
 }
 
-void TimelineSystem::AdvanceTweens(double deltaTime) {
+void TimelineSystem::AdvanceTimelines(double deltaTime) {
   if (deltaTime <= 0.0) return;
   walking_ = true;
   const std::size_t count = directors_.size();

@@ -21,7 +21,7 @@ class TimelineSystem : public WorldSystem {
   void Add(PlayableDirector& director);
   void Remove(PlayableDirector& director);
 
-  void AdvanceTweens(double deltaTime) override;
+  void AdvanceTimelines(double deltaTime) override;
 
  private:
   std::vector<PlayableDirector*> directors_;

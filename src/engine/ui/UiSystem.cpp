@@ -436,7 +436,7 @@ void UiSystem::UpdateLayout() {
   }
 }
 
-void UiSystem::AdvanceTweens(double) { UpdateLayout(); }
+void UiSystem::LayoutUi() { UpdateLayout(); }
 
 void UiSystem::Draw() { UpdateLayout(); }
 

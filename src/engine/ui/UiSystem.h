@@ -138,8 +138,8 @@ class UiSystem : public WorldSystem {
   void Unregister(VerticalLayoutGroup& group);
   const std::vector<Canvas*>& canvases() const { return canvases_; }
 
-  void AdvanceTweens(double deltaTime) override;  // layout pass before LateUpdate
-  void Draw() override;                           // layout pass before the renderer reads
+  void LayoutUi() override;  // layout pass before LateUpdate
+  void Draw() override;      // layout pass before the renderer reads
 
  private:
   struct Pointer {

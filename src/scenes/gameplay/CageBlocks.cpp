@@ -10,6 +10,7 @@
 #include "flow/GameManager.h"
 #include "flow/TutorialPathWays.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/AnimalLooks.h"
 #include "scenes/gameplay/CageResident.h"
 #include "scenes/gameplay/ZoneEvent.h"
 
@@ -51,8 +52,9 @@ AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& n
   GameObject& resident = CreateGameObject("Resident", &place.transform());
   resident.transform().SetPosition(at);
   resident.transform().SetRotation(EulerToQuaternion(Vector3(0.0f, -90.0f, 0.0f)));
-  resident.AddComponent<SkinnedMeshRenderer>(model).material().color =
-      model == "Cat" ? kGingerCat : kBrownDog;
+  resident.AddComponent<SkinnedMeshRenderer>(AnimalLooks::ModelFor("Resident", model))
+      .material()
+      .color = model == "Cat" ? kGingerCat : kBrownDog;
   // Sitting is a pose parameter, not a clip: a clip would tick every frame for a still animal.
   resident.AddComponent<Animator>().DeclareBool("CanSit", true);
   resident.SetActive(false);

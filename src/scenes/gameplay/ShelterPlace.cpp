@@ -42,6 +42,20 @@ constexpr glm::vec4 kRoof{0.60f, 0.30f, 0.25f, 1.0f};
 constexpr glm::vec4 kMetal{0.55f, 0.57f, 0.60f, 1.0f};
 constexpr glm::vec4 kSign{0.95f, 0.55f, 0.20f, 1.0f};
 
+// Gives a block's drawn shape a surface texture, tinted by `tint` (white shows it as made).
+void Surface(GameObject& block, const char* texture, glm::vec4 tint) {
+  for (Transform* child : block.transform().children()) {
+    if (auto* renderer = child->gameObject().GetComponent<Renderer>()) {
+      renderer->material().mainTexture = texture;
+      renderer->material().color = tint;
+    }
+  }
+  if (auto* renderer = block.GetComponent<Renderer>()) {
+    renderer->material().mainTexture = texture;
+    renderer->material().color = tint;
+  }
+}
+
 // A wall along x or z from `a` to `b` (one of the two coordinates equal), on the floor.
 GameObject& Wall(Transform& parent, const std::string& name, Vector2 a, Vector2 b,
                  glm::vec4 color) {
@@ -49,9 +63,11 @@ GameObject& Wall(Transform& parent, const std::string& name, Vector2 a, Vector2 
   const float length = alongX ? std::abs(b.x - a.x) : std::abs(b.y - a.y);
   const Vector3 size = alongX ? Vector3(length, kWallHeight, kWallThickness)
                               : Vector3(kWallThickness, kWallHeight, length);
-  return ShelterProps::Solid(
+  GameObject& wall = ShelterProps::Solid(
       &parent, name, Vector3((a.x + b.x) / 2.0f, kFloor + kWallHeight / 2.0f, (a.y + b.y) / 2.0f),
       size, color);
+  Surface(wall, "Wall", color);
+  return wall;
 }
 
 // A wall with a doorway in its middle at `door` (a coordinate along the wall); the doorway's
@@ -106,15 +122,17 @@ GameObject& Building(Transform& parent, const std::string& name, float x0, float
                      : doorSide == 's' ? 2.5f
                                        : 0.0f);
   ShelterProps::Marker(&t, "Inside", gap + step);
-  ShelterProps::Shape(&t, "FloorPaint",
-                      Vector3((x0 + x1) / 2.0f, kFloor + 0.005f, (z0 + z1) / 2.0f),
-                      Vector3(x1 - x0, 0.01f, z1 - z0), color * glm::vec4(0.8f, 0.8f, 0.8f, 1.0f));
+  Surface(ShelterProps::Shape(&t, "FloorPaint",
+                              Vector3((x0 + x1) / 2.0f, kFloor + 0.005f, (z0 + z1) / 2.0f),
+                              Vector3(x1 - x0, 0.01f, z1 - z0), color),
+          "FloorTiles", glm::mix(color, glm::vec4(1.0f), 0.45f));
   // Roof rim: a band round the top of the walls, leaving the inside visible from above.
   for (int i = 0; i < 2; ++i) {
     const float z = i == 0 ? z0 : z1;
-    ShelterProps::Shape(&t, "Rim" + std::to_string(i),
-                        Vector3((x0 + x1) / 2.0f, kFloor + kWallHeight + 0.1f, z),
-                        Vector3(x1 - x0 + 0.4f, 0.2f, 0.6f), kRoof);
+    Surface(ShelterProps::Shape(&t, "Rim" + std::to_string(i),
+                                Vector3((x0 + x1) / 2.0f, kFloor + kWallHeight + 0.1f, z),
+                                Vector3(x1 - x0 + 0.4f, 0.2f, 0.6f), kRoof),
+            "Roof", kRoof);
   }
   return building;
 }
@@ -228,12 +246,15 @@ ShelterLayout ShelterPlace::Build() {
   // walkable for the navigation mesh: no animal walks beyond the gate (rescued ones are carried),
   // and the road and verge would triple the mesh's area and its build time at activation.
   GameObject& floors = CreateGameObject("Floors", &root);
-  ShelterProps::Floor(&floors.transform(), "Compound", Vector3(0.0f, 0.0f, -2.5f),
-                      Vector3(64.0f, 0.5f, 67.0f), kPaving);
-  ShelterProps::Solid(&floors.transform(), "Road", Vector3(0.0f, kFloor - 0.25f, 47.0f),
-                      Vector3(120.0f, 0.5f, 32.0f), kRoad);
-  ShelterProps::Solid(&floors.transform(), "Verge", Vector3(0.0f, kFloor - 0.25f, 78.0f),
-                      Vector3(120.0f, 0.5f, 30.0f), kGrass);
+  Surface(ShelterProps::Floor(&floors.transform(), "Compound", Vector3(0.0f, 0.0f, -2.5f),
+                              Vector3(64.0f, 0.5f, 67.0f), kPaving),
+          "Paving", glm::vec4(0.80f, 0.77f, 0.72f, 1.0f));
+  Surface(ShelterProps::Solid(&floors.transform(), "Road", Vector3(0.0f, kFloor - 0.25f, 47.0f),
+                              Vector3(120.0f, 0.5f, 32.0f), kRoad),
+          "Road", glm::vec4(1.0f));
+  Surface(ShelterProps::Solid(&floors.transform(), "Verge", Vector3(0.0f, kFloor - 0.25f, 78.0f),
+                              Vector3(120.0f, 0.5f, 30.0f), kGrass),
+          "Grass", glm::vec4(1.0f));
 
   // The outer wall, open at the main gate in the north.
   GameObject& outer = CreateGameObject("OuterWall", &root);

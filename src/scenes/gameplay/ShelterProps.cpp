@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshModifier.h"
 #include "engine/physics/Rigidbody.h"
 #include "scenes/SceneSounds.h"
+#include "scenes/gameplay/AnimalLooks.h"
 
 namespace shelter {
 
@@ -150,7 +151,7 @@ GameObject& ShelterProps::Animal(Transform* parent, const std::string& name,
   body.useGravity = false;
   auto& animator = animal.AddComponent<Animator>(std::initializer_list<std::string_view>{
       "CanWalk", "CanSit", "CanGetUp", "CanEat", "PickedUp"});
-  auto& renderer = animal.AddComponent<SkinnedMeshRenderer>(model);
+  auto& renderer = animal.AddComponent<SkinnedMeshRenderer>(AnimalLooks::ModelFor(name, model));
   renderer.material().color = color;
   auto& behaviour = animal.AddComponent<Animal_Physics>();
   behaviour.animator = animator;

@@ -98,22 +98,32 @@ TEST_F(LifecycleTest, OneFrameRunsItsStepsInOrder) {
   const Events expected = {
       // Frame 1.
       "system.CollectInput",
+      "system.ServeOutside",
+      "system.MixAudio",
       "R.FixedUpdate",
       "system.FixedStep",
       "R.Update",
       "R.Invoke",
       "R.Routine",
       "system.AdvanceTweens",
+      "system.AdvanceTimelines",
+      "system.MoveAgents",
+      "system.LayoutUi",
       "R.LateUpdate",
       "X.OnDisable",
       "X.OnDestroy",
       "system.Draw",
       // Frame 2: the old scene goes, the new one wakes.
       "system.CollectInput",
+      "system.ServeOutside",
+      "system.MixAudio",
       "R.FixedUpdate",
       "system.FixedStep",
       "R.Update",
       "system.AdvanceTweens",
+      "system.AdvanceTimelines",
+      "system.MoveAgents",
+      "system.LayoutUi",
       "R.LateUpdate",
       "R.OnDisable",
       "R.OnDestroy",
@@ -124,6 +134,31 @@ TEST_F(LifecycleTest, OneFrameRunsItsStepsInOrder) {
   };
   EXPECT_EQ(log.events, expected);
   EXPECT_TRUE(load->isDone());
+}
+
+// The phases run in their declared order whichever system a scene asked for first: a UI asked
+// for before any tween still lays out after the tweens have moved things.
+class LayoutSystem : public engine::WorldSystem {
+ public:
+  explicit LayoutSystem(EventLog& log) : log_(&log) {}
+  void LayoutUi() override { log_->Add("ui.LayoutUi"); }
+  void MixAudio() override { log_->Add("ui.MixAudio"); }
+
+ private:
+  EventLog* log_;
+};
+
+TEST_F(LifecycleTest, PhasesRunInTheirOrderNotInTheOrderSystemsWereAdded) {
+  world->GetOrAddSystem<LayoutSystem>(log);
+  world->GetOrAddSystem<RecordingSystem>(log);
+  Step();
+  const Events expected = {
+      "system.CollectInput", "system.ServeOutside",  "ui.MixAudio",
+      "system.MixAudio",     "system.AdvanceTweens", "system.AdvanceTimelines",
+      "system.MoveAgents",   "ui.LayoutUi",          "system.LayoutUi",
+      "system.Draw",
+  };
+  EXPECT_EQ(log.events, expected);
 }
 
 // A facility asked for during a frame step (a tap's handler enables a component that needs a

@@ -60,8 +60,13 @@ class RecordingSystem : public engine::WorldSystem {
  public:
   explicit RecordingSystem(EventLog& log) : log_(&log) {}
   void CollectInput() override { log_->Add("system.CollectInput"); }
+  void ServeOutside() override { log_->Add("system.ServeOutside"); }
+  void MixAudio() override { log_->Add("system.MixAudio"); }
   void FixedStep(double) override { log_->Add("system.FixedStep"); }
   void AdvanceTweens(double) override { log_->Add("system.AdvanceTweens"); }
+  void AdvanceTimelines(double) override { log_->Add("system.AdvanceTimelines"); }
+  void MoveAgents(double) override { log_->Add("system.MoveAgents"); }
+  void LayoutUi() override { log_->Add("system.LayoutUi"); }
   void SceneActivated(engine::Scene&) override { log_->Add("system.SceneActivated"); }
   void Draw() override { log_->Add("system.Draw"); }
 

@@ -1,0 +1,35 @@
+// GraphicsQuality: the player's Low / Medium / High choice and what each means to the
+// renderer - picture scale, shadows, anti-aliasing, particle counts, draw distance.
+//
+// Owns: the table of profiles (values only).
+// Depends on: nothing.
+// Never: reads settings or GL; the runner picks a profile from the stored setting each frame.
+// Design decision: three fixed profiles rather than separate switches, so a weak laptop is one
+// choice away from a steady frame rate; Low is made for software rendering (no shadow pass, a
+// smaller picture scaled up), High for a real GPU.
+#pragma once
+
+namespace engine {
+
+enum class GraphicsQuality { Low, Medium, High };
+
+struct QualityProfile {
+  float resolutionScale = 1.0f;  // of the window's pixels the 3D view is drawn at
+  int shadowSize = 1024;         // the shadow map's side in texels, 0: no shadows
+  float shadowDistance = 40.0f;  // metres of view the shadow map covers
+  int shadowTaps = 4;            // filtered lookups per pixel (each a 2 x 2 comparison)
+  bool antiAliasing = true;      // FXAA on the finished picture
+  float particleScale = 1.0f;    // of each emitter's particle count
+  float drawDistance = 160.0f;   // metres; beyond it nothing is drawn and fog is complete
+
+  static QualityProfile Of(GraphicsQuality quality) {
+    switch (quality) {
+      case GraphicsQuality::Low: return {0.75f, 0, 0.0f, 0, false, 0.35f, 90.0f};
+      case GraphicsQuality::Medium: return {};
+      case GraphicsQuality::High: return {1.0f, 2048, 60.0f, 9, true, 1.0f, 260.0f};
+    }
+    return {};
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/render/ParticleSimulator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/anim/RendererRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+float ParticleSimulator::Random() {
+  // xorshift32: quick, and the look needs no better.
+  seed_ ^= seed_ << 13;
+  seed_ ^= seed_ >> 17;
+  seed_ ^= seed_ << 5;
+  return static_cast<float>(seed_ >> 8) / static_cast<float>(1u << 24);
+}
+
+glm::vec3 ParticleSimulator::RandomInBall() {
+  for (;;) {
+    const glm::vec3 p(Random() * 2.0f - 1.0f, Random() * 2.0f - 1.0f, Random() * 2.0f - 1.0f);
+    if (glm::dot(p, p) <= 1.0f) return p;
+  }
+}
+
+void ParticleSimulator::Spawn(const ParticleEmitter& emitter, Stream& stream, int count) {
+  const Transform& t = emitter.transform();
+  const glm::vec3 origin = t.position();
+  const glm::mat3 axes = glm::mat3_cast(t.rotation());
+  // An emitter never holds more than a few seconds' worth, whatever its numbers say.
+  constexpr std::size_t kMostParticles = 2000;
+  for (int i = 0; i < count && stream.particles.size() < kMostParticles; ++i) {
+    Particle p;
+    p.position = origin + RandomInBall() * emitter.radius;
+    p.velocity = axes * emitter.velocity + RandomInBall() * emitter.spread;
+    p.age = 0.0f;
+    stream.particles.push_back(p);
+  }
+}
+
+void ParticleSimulator::Step(const RendererRegistry& registry, float deltaTime, float countScale,
+                             std::vector<SceneParticle>& out) {
+  for (auto& [emitter, stream] : streams_) stream.seen = false;
+  const float dt = std::clamp(deltaTime, 0.0f, 0.1f);
+  for (const ParticleEmitter* emitter : registry.emitters()) {
+    Stream& stream = streams_[emitter];
+    stream.seen = true;
+    if (!stream.started) {
+      // Bursts asked for before the emitter first showed are not replayed.
+      stream.bursts = emitter->bursts();
+      stream.started = true;
+    }
+    // Age and move what is alive, drop what has lived out its life.
+    const float life = std::max(emitter->lifetime, 0.01f);
+    const float keep = std::max(0.0f, 1.0f - emitter->drag * dt);
+    for (Particle& p : stream.particles) {
+      p.age += dt;
+      p.velocity = p.velocity * keep + emitter->gravity * dt;
+      p.position += p.velocity * dt;
+    }
+    std::erase_if(stream.particles, [life](const Particle& p) { return p.age >= life; });
+    // Then the newly born: the stream's share of this frame, and any new bursts.
+    if (emitter->emitting) {
+      stream.owed += emitter->rate * countScale * dt;
+      const int born = static_cast<int>(stream.owed);
+      stream.owed -= static_cast<float>(born);
+      Spawn(*emitter, stream, born);
+    }
+    if (emitter->bursts() != stream.bursts) {
+      stream.bursts = emitter->bursts();
+      Spawn(*emitter, stream,
+            std::max(1, static_cast<int>(std::lround(emitter->burstCount * countScale))));
+    }
+    for (const Particle& p : stream.particles) {
+      const float f = p.age / life;
+      SceneParticle dot;
+      dot.position = p.position;
+      dot.size = emitter->startSize + (emitter->endSize - emitter->startSize) * f;
+      dot.color = emitter->startColor + (emitter->endColor - emitter->startColor) * f;
+      dot.glow = emitter->glow;
+      out.push_back(dot);
+    }
+  }
+  std::erase_if(streams_, [](const auto& entry) { return !entry.second.seen; });
+}
+
+std::size_t ParticleSimulator::liveCount() const {
+  std::size_t count = 0;
+  for (const auto& [emitter, stream] : streams_) count += stream.particles.size();
+  return count;
+}
+
+}  // namespace engine

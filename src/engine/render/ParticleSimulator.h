@@ -1,0 +1,58 @@
+// ParticleSimulator: the live particles of every enabled emitter, born, moved and aged each
+// drawn frame, and handed to the frame as camera-facing dots.
+//
+// Owns: per emitter, its particles (place, speed, age) and what it last saw of the emitter's
+// bursts; a small random generator.
+// Depends on: ParticleEmitter (tuning, bursts), RendererRegistry (which emitters show),
+// Transform (where each emitter is, its axes), SceneFrame.
+// Never: writes to the world; it only reads emitters, so the game plays the same whether or
+// not a window draws it.
+// Design decision: particles live in world space once born, so dust stays where the van threw
+// it and water falls from where the shower head was; the cost is state per emitter kept here,
+// dropped as soon as the emitter stops showing.
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/SceneFrame.h"
+
+namespace engine {
+
+class ParticleEmitter;
+class RendererRegistry;
+
+class ParticleSimulator {
+ public:
+  // Advances every emitter's particles by `deltaTime` seconds and appends them to `out`.
+  // `countScale` (0..1) thins the stream and the bursts (the quality setting).
+  void Step(const RendererRegistry& registry, float deltaTime, float countScale,
+            std::vector<SceneParticle>& out);
+
+  std::size_t liveCount() const;
+
+ private:
+  struct Particle {
+    glm::vec3 position;
+    glm::vec3 velocity;
+    float age;
+  };
+  struct Stream {
+    std::vector<Particle> particles;
+    float owed = 0.0f;  // fractions of a particle not yet born
+    unsigned bursts = 0;
+    bool seen = false;
+    bool started = false;
+  };
+
+  float Random();  // 0..1
+  glm::vec3 RandomInBall();
+  void Spawn(const ParticleEmitter& emitter, Stream& stream, int count);
+
+  std::unordered_map<const ParticleEmitter*, Stream> streams_;
+  std::uint32_t seed_ = 0x9e3779b9u;
+};
+
+}  // namespace engine

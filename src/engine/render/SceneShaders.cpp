@@ -1,0 +1,349 @@
+#include "engine/render/SceneShaders.h"
+
+namespace engine::SceneShaders {
+
+const char* const kSurfaceVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+#ifdef MESH
+layout(location = 3) in uvec4 aJoints;
+layout(location = 4) in vec4 aWeights;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform vec4 uRimColor;
+uniform vec4 uLook;  // base texture (1: yes), rim, unused, roughness
+uniform int uFirstJoint;
+uniform int uSkinned;
+uniform samplerBuffer uJoints;  // four texels per joint matrix
+mat4 Joint(uint j) {
+  int at = (uFirstJoint + int(j)) * 4;
+  return mat4(texelFetch(uJoints, at), texelFetch(uJoints, at + 1), texelFetch(uJoints, at + 2),
+              texelFetch(uJoints, at + 3));
+}
+#else
+// Per instance (SceneRenderer::Instance).
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec4 iUv;  // offset xy, scale zw
+layout(location = 12) in vec4 iRimColor;
+layout(location = 13) in vec4 iLook;  // pattern, rim, surface texture layer, roughness
+#endif
+uniform mat4 uViewProjection;
+#ifndef SHADOW
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+flat out vec4 vColor;
+flat out vec4 vLook;
+flat out vec4 vRimColor;
+#endif
+void main() {
+#ifdef MESH
+  vec3 position = aPosition;
+  vec3 normal = aNormal;
+  if (uSkinned != 0) {
+    mat4 skin = aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) +
+                aWeights.z * Joint(aJoints.z) + aWeights.w * Joint(aJoints.w);
+    position = (skin * vec4(aPosition, 1.0)).xyz;
+    normal = mat3(skin) * aNormal;
+  }
+  vec4 world = uModel * vec4(position, 1.0);
+#ifndef SHADOW
+  vNormal = uNormalMatrix * normal;
+  vUv = aUv;
+  vColor = uColor;
+  vLook = uLook;
+  vRimColor = uRimColor;
+#endif
+#else
+  vec4 world = iModel * vec4(aPosition, 1.0);
+#ifndef SHADOW
+  vNormal = mat3(iNormal0, iNormal1, iNormal2) * aNormal;
+  vUv = aUv * iUv.zw + iUv.xy;
+  // Shapes' colours are display tones; light works on linear ones.
+  vColor = vec4(pow(max(iColor.rgb, vec3(0.0)), vec3(2.2)), iColor.a);
+  vLook = iLook;
+  vRimColor = iRimColor;
+#endif
+#endif
+#ifndef SHADOW
+  vWorld = world.xyz;
+#endif
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kSurfaceFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+flat in vec4 vColor;
+flat in vec4 vLook;
+flat in vec4 vRimColor;
+uniform sampler2DArray uSurfaces;
+uniform float uSurfaceScale[16];  // world metres per texture repeat, per layer
+uniform sampler2D uBase;
+uniform sampler2DShadow uShadow;
+uniform mat4 uShadowMatrix;
+uniform vec2 uShadowTexel;
+uniform vec3 uSunDirection;  // towards which the sun shines
+uniform vec3 uSunColor;      // linear
+uniform vec3 uSkyAmbient;    // linear
+uniform vec3 uGroundAmbient;
+uniform vec3 uCamera;
+uniform vec3 uFogColor;  // linear
+uniform float uFogStart;
+uniform float uFogEnd;
+uniform float uTime;
+out vec4 fragColor;
+
+// Filmic curve (a fitted ACES approximation), then sRGB encoding.
+vec3 Display(vec3 c) {
+  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+  return pow(c, vec3(1.0 / 2.2));
+}
+
+float Ellipse(vec2 p, vec2 centre, vec2 radius) {
+  vec2 d = (p - centre) / radius;
+  return 1.0 - smoothstep(0.8, 1.0, dot(d, d));
+}
+
+// How much of the surface colour a pattern darkens, 0..1.
+float Pattern(int pattern, vec2 uv) {
+  if (pattern == 1) {  // stripes across u
+    return 0.28 * smoothstep(0.45, 0.55, abs(fract(uv.x * 4.0) - 0.5) * 2.0);
+  }
+  if (pattern == 2) {  // paw prints walking along v, left and right in turn
+    float row = floor(uv.y * 3.0);
+    vec2 cell = vec2(fract(uv.x * 3.0), fract(uv.y * 3.0));
+    float side = mod(row, 2.0) < 1.0 ? -0.18 : 0.18;
+    vec2 p = cell - vec2(0.5 + side, 0.0);
+    float print = Ellipse(p, vec2(0.0, 0.38), vec2(0.13, 0.14));
+    print = max(print, Ellipse(p, vec2(-0.12, 0.62), vec2(0.05, 0.07)));
+    print = max(print, Ellipse(p, vec2(0.0, 0.68), vec2(0.05, 0.07)));
+    print = max(print, Ellipse(p, vec2(0.12, 0.62), vec2(0.05, 0.07)));
+    return 0.65 * print;
+  }
+  if (pattern == 3) {  // checker
+    vec2 c = floor(uv * 8.0);
+    return mod(c.x + c.y, 2.0) * 0.18;
+  }
+  return 0.0;
+}
+
+// 1 lit, 0 in the sun's shadow; filtered comparisons soften the edge, and the shadow fades
+// out towards the border of the map. SHADOW_TAPS is compiled in: a software renderer runs
+// both sides of a branch, so a switch in a uniform would cost every lookup on every pixel.
+float SunLight(vec3 n) {
+#if SHADOW_TAPS == 0
+  return 1.0;
+#else
+  vec4 p = uShadowMatrix * vec4(vWorld + n * 0.05, 1.0);
+  vec3 q = p.xyz / p.w;
+  vec2 border = abs(q.xy * 2.0 - 1.0);
+  float fade = smoothstep(0.85, 1.0, max(border.x, border.y));
+  float depth = min(q.z, 1.0) - 0.0012;
+  float lit = 0.0;
+#if SHADOW_TAPS >= 9
+  for (int y = -1; y <= 1; ++y) {
+    for (int x = -1; x <= 1; ++x) {
+      lit += texture(uShadow, vec3(q.xy + vec2(x, y) * uShadowTexel * 1.5, depth));
+    }
+  }
+  lit /= 9.0;
+#else
+  // A rotated grid: each filtered lookup compares 2 x 2 texels, together about 5 x 5.
+  lit += texture(uShadow, vec3(q.xy + vec2(-1.5, -0.5) * uShadowTexel, depth));
+  lit += texture(uShadow, vec3(q.xy + vec2(0.5, -1.5) * uShadowTexel, depth));
+  lit += texture(uShadow, vec3(q.xy + vec2(1.5, 0.5) * uShadowTexel, depth));
+  lit += texture(uShadow, vec3(q.xy + vec2(-0.5, 1.5) * uShadowTexel, depth));
+  lit *= 0.25;
+#endif
+  return mix(lit, 1.0, fade);
+#endif
+}
+
+void main() {
+  vec3 toEye = normalize(uCamera - vWorld);
+  vec3 geometric = normalize(vNormal);
+  vec3 n = dot(geometric, toEye) < 0.0 ? -geometric : geometric;
+  float alpha = vColor.a;
+#ifdef MESH
+  vec3 base = vColor.rgb;  // linear, as models give it
+  if (vLook.x > 0.5) {
+    vec4 texel = texture(uBase, vUv);  // sRGB texture: read as linear
+    base *= texel.rgb;
+    alpha *= texel.a;
+  }
+#else
+  float pattern = 1.0 - Pattern(int(vLook.x + 0.5), vUv);
+  vec3 base = vColor.rgb * (pattern * pattern);  // about the darkening in display tones
+  // World-space mapping on the plane the surface faces most, so a texture keeps its size on a
+  // shape of any size. Layer 0 is white: sampling it always is cheaper than a branch.
+  int layer = int(vLook.z + 0.5);
+  vec3 a = abs(geometric);
+  vec2 st = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
+  base *= texture(uSurfaces, vec3(st / uSurfaceScale[layer], float(layer))).rgb;
+#endif
+  float roughness = clamp(vLook.w, 0.05, 1.0);
+  vec3 toSun = normalize(-uSunDirection);
+  float sun = max(dot(n, toSun), 0.0) * SunLight(n);
+  vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+  float shininess = mix(80.0, 6.0, roughness);
+  float specular = pow(max(dot(n, normalize(toSun + toEye)), 0.0), shininess) *
+                   (1.0 - roughness) * 0.6;
+  vec3 lit = base * (ambient + uSunColor * sun) + uSunColor * specular * sun;
+  float distance = length(uCamera - vWorld);
+  float fog = clamp((distance - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+  lit = mix(lit, uFogColor, fog * fog);
+  vec3 colour = Display(lit);
+  if (vLook.y > 0.0) {
+    float edge = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
+    float pulse = 0.75 + 0.25 * sin(uTime * 5.0);
+    colour = mix(colour, vRimColor.rgb, clamp(vLook.y * (0.18 + edge * 1.6) * pulse, 0.0, 1.0));
+  }
+  fragColor = vec4(colour, alpha);
+}
+)";
+
+const char* const kShadowFragment = R"(
+void main() {}
+)";
+
+const char* const kFullScreenVertex = R"(
+out vec2 vNdc;
+void main() {
+  // One triangle covering the screen, at the far plane.
+  vec2 p = vec2(float((gl_VertexID & 1) << 2) - 1.0, float((gl_VertexID & 2) << 1) - 1.0);
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCamera;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uHorizon;  // linear
+uniform vec3 uZenith;
+uniform vec3 uGround;
+uniform sampler2D uClouds;
+uniform float uTime;
+out vec4 fragColor;
+
+vec3 Display(vec3 c) {
+  c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+  return pow(c, vec3(1.0 / 2.2));
+}
+
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 d = normalize(far.xyz / far.w - uCamera);
+  float up = d.y;
+  vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6))
+                       : mix(uHorizon, uGround, smoothstep(0.0, 0.25, -up));
+  vec3 toSun = normalize(-uSunDirection);
+  float facing = max(dot(d, toSun), 0.0);
+  // Clouds: a tiling cloud picture on a layer high above, drifting with the wind, thinning
+  // towards the horizon.
+  if (up > 0.0) {
+    vec2 at = d.xz / (up + 0.08) * 0.22 + vec2(uTime * 0.004, uTime * 0.0015);
+    float cover = texture(uClouds, at).r * 0.65 + texture(uClouds, at * 2.7 + 0.31).r * 0.35;
+    float cloud = smoothstep(0.46, 0.78, cover) * smoothstep(0.0, 0.18, up);
+    vec3 cloudColour = mix(uHorizon * 1.25, vec3(1.15, 1.12, 1.08), 0.55 + 0.45 * facing);
+    sky = mix(sky, cloudColour, cloud * 0.92);
+    facing *= 1.0 - cloud;
+  }
+  sky += uSunColor * (pow(facing, 900.0) * 12.0 + pow(facing, 12.0) * 0.25);
+  fragColor = vec4(Display(sky), 1.0);
+}
+)";
+
+const char* const kParticleVertex = R"(
+layout(location = 0) in vec4 iPlace;  // centre xyz, size
+layout(location = 1) in vec4 iColor;
+layout(location = 2) in float iGlow;
+uniform mat4 uViewProjection;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uCamera;
+out vec2 vCorner;
+flat out vec4 vColor;
+flat out float vGlow;
+out float vDistance;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1)) * 2.0 - 1.0;
+  vec3 world = iPlace.xyz + (uRight * corner.x + uUp * corner.y) * iPlace.w * 0.5;
+  vCorner = corner;
+  vColor = iColor;
+  vGlow = iGlow;
+  vDistance = length(world - uCamera);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(
+in vec2 vCorner;
+flat in vec4 vColor;
+flat in float vGlow;
+in float vDistance;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  float a = vColor.a * (1.0 - smoothstep(0.35, 1.0, r));
+  if (a <= 0.003) discard;
+  float fog = clamp((vDistance - uFogStart) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+  a *= 1.0 - fog * fog;
+  // Premultiplied: a glowing particle adds its light, a plain one covers what is behind.
+  fragColor = vec4(vColor.rgb * a, a * (1.0 - vGlow));
+}
+)";
+
+// Scales the finished 3D picture to the window, smoothing stair-stepped edges on the way
+// (FXAA: blur along the edge's direction where the local contrast says there is one).
+const char* const kFinishFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uScene;
+uniform vec2 uTexel;  // one pixel of the scene picture
+out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+void main() {
+  vec2 uv = vNdc * 0.5 + 0.5;
+  vec3 centre = texture(uScene, uv).rgb;
+#ifndef FXAA
+  fragColor = vec4(centre, 1.0);
+#else
+  vec3 nw = texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb;
+  vec3 ne = texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb;
+  vec3 sw = texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb;
+  vec3 se = texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb;
+  float lNw = Luma(nw), lNe = Luma(ne), lSw = Luma(sw), lSe = Luma(se), lM = Luma(centre);
+  float lo = min(lM, min(min(lNw, lNe), min(lSw, lSe)));
+  float hi = max(lM, max(max(lNw, lNe), max(lSw, lSe)));
+  bool flat_ = hi - lo < max(0.04, hi * 0.12);  // no edge here: the pixel stays as it is
+  vec2 dir = vec2(-((lNw + lNe) - (lSw + lSe)), (lNw + lSw) - (lNe + lSe));
+  float reduce = max((lNw + lNe + lSw + lSe) * 0.03125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 a = 0.5 * (texture(uScene, uv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                  texture(uScene, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb +
+                             texture(uScene, uv + dir * 0.5).rgb);
+  float lB = Luma(b);
+  fragColor = vec4(flat_ ? centre : ((lB < lo || lB > hi) ? a : b), 1.0);
+#endif
+}
+)";
+
+}  // namespace engine::SceneShaders
