@@ -33,10 +33,12 @@
 #include "platform/SimulatedVideoAdNetwork.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/SystemDevice.h"
+#include "platform/Translations.h"
 #include "platform/WebCurlClient.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/levels/LevelCatalog.h"
 #include "shell/ControlsGuide.h"
+#include "shell/Settings.h"
 
 namespace shelter {
 namespace {
@@ -333,6 +335,10 @@ int App::Run(const AppOptions& options) {
       return 1;
     }
   }
+  // The player's language (the settings' choice, else the system's), before any text is drawn.
+  platform::Translations::Load(AssetsDir() + "/locale");
+  platform::Translations::Use(Settings::Load(prefs).language);
+  platform::Log::Info("language: " + platform::Translations::InUse());
   platform::SystemDevice device;
   // Dates read in the configured culture ("locale.culture"), else in the environment's.
   const platform::Culture culture = platform::Culture::FromConfigOrEnvironment(cultureName);

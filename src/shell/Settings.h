@@ -53,6 +53,7 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
+  std::string language;     // a catalogue's code ("de", "ja"); empty: the system's language
   int graphicsQuality = 1;  // Medium
   KeyBindings keys;
 
