@@ -7,9 +7,8 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play play-build deb demo gallery test deps assets assets-icons assets-models release asan debug \
-	test-release test-asan test-tsan monkey-soak bench \
-	fuzz format clean
+.PHONY: play play-build deb demo gallery test deps assets assets-icons assets-models assets-sounds \
+	release asan debug test-release test-asan test-tsan monkey-soak bench fuzz format clean
 
 # `make play` builds only what playing needs: the play preset (release, no tests, no
 # benchmarks, build/play). "No display" is what SDL would find: neither an X display nor a
@@ -31,10 +30,6 @@ play-build:
 deb: deps play-build
 	cpack --preset deb
 
-# The committed art and sound, drawn again by our own scripts under assets/src/ (never needed to
-# build, play or test).
-assets: assets-icons
-
 # The game's icon in the desktop's sizes and as SVG (standard Python only).
 assets-icons:
 	assets/src/icons/make-icons
@@ -51,7 +46,7 @@ test: deps test-release test-asan test-tsan
 
 # Regenerates every generated asset file (committed, so building and playing never need this).
 # Each kind has its own sub-target; only these install the authoring tools.
-assets: assets-models
+assets: assets-icons assets-models assets-sounds
 
 # assets/models/*.glb: one Blender script per model in assets/src/models (animal.py and the
 # other shared modules are not models). Blender runs without a window or user settings.
@@ -63,6 +58,10 @@ assets-models:
 	    || { cat /tmp/shelter-assets-models.log; echo "assets-models: $$s failed"; exit 1; }; \
 	  grep '^model:' /tmp/shelter-assets-models.log; \
 	done
+
+# assets/sounds and assets/music: synthesis, Debian's free recordings, FluidSynth for the tunes.
+assets-sounds:
+	assets/src/sounds/make-sounds
 
 deps:
 	scripts/install-deps

@@ -55,6 +55,12 @@ void AmbulanceDrive::DeActiveAmbulance() {
   AmbulanceControl->SetActive(false);
   PlayerControl->SetActive(true);
   PlayerCamera->SetActive(true);
+  if (StepOutPoint) {
+    // Upright beside the door, whatever the ambulance's tilt on the road.
+    Transform& player = PlayerCamera->transform();
+    player.SetPosition(StepOutPoint->position());
+    player.SetRotation(EulerToQuaternion(Vector3(0.0f, StepOutPoint->eulerAngles().y, 0.0f)));
+  }
   RovaDefaultHUD->SetActive(true);
   // The kit's managers come back too, as when stepping out at a zone: with the input manager
   // hidden the player could not use anything again, not even the ambulance's door.

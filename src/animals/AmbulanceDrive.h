@@ -5,9 +5,10 @@
 // the player gets in (ActiveAmbulance) or out away from a zone (DeActiveAmbulance).
 // Depends on: engine vehicle (CarController on Ambulance), physics (its Rigidbody), the kit's
 // created objects (KitObjectNames), the stored level.
-// Never: moves the player; getting out here leaves the player where it was hidden and the
-// body as it is, and shows the kit's save-and-load and input managers again (left hidden,
-// the player could never interact again).
+// Getting out puts the player beside the driver's door where the ambulance now stands
+// (StepOutPoint, which rides with it), facing as the ambulance faces, never where they got in:
+// a player who drove away would be stranded there. It shows the kit's save-and-load and input
+// managers again (left hidden, the player could never interact again).
 // Design decision: the kit's objects are found once, when this component is created, so the
 // kit (RovaCore) must come before the ambulance in the scene; the cost of the wrong order is
 // empty fields, and every switch of them stops with one error line.
@@ -30,6 +31,7 @@ class AmbulanceDrive : public Component {
   Ref<GameObject> RovaSaveLoadManager;
   Ref<GameObject> RovaInputManager;
 
+  Ref<Transform> StepOutPoint;       // beside the driver's door, a child of the ambulance
   Ref<GameObject> PickRescue;        // rescue spot of level 0
   Ref<GameObject> PickRescuePoint3;  // rescue spot of level 2
 

@@ -73,7 +73,7 @@ void AmbulanceHandler::StepOut() {
   RovaInputManager->SetActive(true);
   Transform& player = Player->transform();
   player.SetPosition(AmbulancePosition->position());
-  player.SetRotation(AmbulancePosition->rotation());
+  player.SetRotation(EulerToQuaternion(Vector3(0.0f, AmbulancePosition->eulerAngles().y, 0.0f)));
   PlayerCanvas->SetActive(true);
   AmbulanceControl->SetActive(false);
   AmbulanceCamera->SetActive(false);

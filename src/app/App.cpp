@@ -110,6 +110,7 @@ int RunScript(engine::World& world, const AppOptions& options, const ScriptRun& 
     driver.screenshot = [presenter](const std::string& path) {
       return presenter->Screenshot(path);
     };
+    driver.postEvent = [presenter](const engine::DeviceEvent& event) { presenter->Post(event); };
   }
   int code = ScriptDriver::kPassed;
   if (run.file == "-") {

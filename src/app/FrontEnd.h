@@ -21,7 +21,8 @@
 
 namespace engine {
 class World;
-}
+struct DeviceEvent;
+}  // namespace engine
 namespace platform {
 class PrefStore;
 }
@@ -40,6 +41,9 @@ class FramePresenter {
   // Writes a PNG of the world as it stands now (drawn again, not stepped); false when the file
   // cannot be written.
   virtual bool Screenshot(const std::string& path) = 0;
+  // Posts a person's device event into the window's queue; the next Step reads it as the
+  // window reads a real one.
+  virtual void Post(const engine::DeviceEvent& event) = 0;
 };
 
 class FrontEnd {

@@ -5,10 +5,16 @@
 // Depends on: the world with its scenes registered and opened, the UI facility (taps), the
 // prefs store. Steps the world on a fixed frame time, itself or through stepFrame.
 // Never: reaches into game components: it sees what a player sees (objects, labels, stored
-// keys, the log) and acts as a player acts (taps, frames, time, the kit's inputs through its
-// input manager, the move and look axes, the car's pedals and steering).
-// Never: touches SDL or the window: a windowed run steps and pictures its frames through
-// stepFrame and screenshot, which the program fills in.
+// keys, the log) and acts as a player acts, through the events a person's hands make: keys,
+// mouse motion and buttons (a tap is the pointer moved there and clicked, `look` moves the
+// captured mouse, `goto` holds the walking keys while the mouse turns the view, `drive` holds
+// the driving keys, `press` holds the key the kit's input is bound to). The events go to the
+// world's InputRouter as a window's pump would give them (headless) or are posted to the
+// window (postEvent), so a route that passes is a route a person can play; the driver never
+// sets an axis or calls a handler.
+// Never: touches SDL or the window: a windowed run steps, pictures and posts through
+// stepFrame, screenshot and postEvent, which the program fills in.
+// Commands and expectations are two tables of handlers, one entry per word.
 // Exit codes: 0 when the script ends, 1 at the first failed expectation or command (with its
 // line number, what was expected and what was found), 2 for a malformed line, 3 when the run
 // was stopped from outside (the window closed).
@@ -16,10 +22,17 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/DeviceEvent.h"
+#include "engine/input/KeyCode.h"
 
 namespace engine {
 class GameObject;
@@ -48,6 +61,9 @@ class ScriptDriver {
   std::function<bool(double)> stepFrame;
   // Writes a picture of the frame to a file; false when it cannot. Unset: `screenshot` fails.
   std::function<bool(const std::string&)> screenshot;
+  // Posts a person's device event to the window. Unset (headless): handed to the world's
+  // InputRouter, with the player's stored bindings and look settings, as the window would.
+  std::function<void(const engine::DeviceEvent&)> postEvent;
   // Each printed line starts with the game time in seconds instead of the frame number.
   bool stampGameTime = false;
   // Printed before the top-level script's line numbers (empty: "line N").
@@ -67,21 +83,77 @@ class ScriptDriver {
     std::string message;
   };
 
+  using Words = std::vector<std::string>;
+  using Handler = Failure (ScriptDriver::*)(const Words&);
+  struct Entry {
+    std::string_view name;
+    Handler run;
+  };
+  static const std::vector<Entry>& Commands();
+  static const std::vector<Entry>& Expectations();
+
   // Runs one command; an empty message means it passed.
-  Failure Execute(const std::vector<std::string>& words);
-  Failure Expect(const std::vector<std::string>& words);
-  Failure ExpectClip(const std::vector<std::string>& words);
+  Failure Execute(const Words& words);
+
+  // The script's own commands (ScriptDriver.cpp).
+  Failure Frames(const Words& words);
+  Failure Wait(const Words& words);
+  Failure SetPref(const Words& words);
+  Failure Load(const Words& words);
+  Failure Print(const Words& words);
+  Failure Screenshot(const Words& words);
+  Failure Watch(const Words& words);
+
+  // What a player sees (ScriptDriverExpect.cpp).
+  Failure Expect(const Words& words);
+  Failure ExpectText(const Words& words);
+  Failure ExpectActive(const Words& words);
+  Failure ExpectInteractable(const Words& words);
+  Failure ExpectTimeScale(const Words& words);
+  Failure ExpectPref(const Words& words);
+  Failure ExpectScene(const Words& words);
+  Failure ExpectLog(const Words& words);
+  Failure ExpectEvent(const Words& words);
+  Failure ExpectClip(const Words& words);
+
+  // What a player does, as device events (ScriptDriverPlayer.cpp).
+  Failure TapCommand(const Words& words);
+  Failure PressCommand(const Words& words);
+  Failure KeyCommand(const Words& words);
+  Failure MouseCommand(const Words& words);
+  Failure LookCommand(const Words& words);
+  Failure GotoCommand(const Words& words);
+  Failure TeleportCommand(const Words& words);
   Failure Tap(const std::string& path, bool down, bool up);
-  // The player's commands: a kit input, moving and turning the player, steering the car.
-  Failure PressInput(const std::vector<std::string>& words, bool press);
-  Failure Teleport(const std::string& path);
   Failure Look(const std::string& path);
   Failure Goto(const std::string& path, double reach);
   Failure Drive(const std::string& path, double reach);
+  // The device events themselves.
+  void Send(const engine::DeviceEvent& event);
+  void Key(engine::KeyCode key, bool down);
+  // Holds exactly the game keys in `keys` of those in `among` (by the physical keys that play
+  // them), sending only the changes.
+  void HoldKeys(const std::set<engine::KeyCode>& keys,
+                std::initializer_list<engine::KeyCode> among);
+  void ReleaseHeldKeys();
+  void MoveMouse(engine::Vector2 pixels);  // relative, y down, as a mouse counts
+  void MovePointerTo(engine::Vector2 at);  // the free pointer to a screen point (y up)
+  void MouseButton(int button, bool down);
+  // Clicks the view so the mouse looks around; false when nothing can be looked at now.
+  bool CaptureMouse();
+  void FreeMouse();
+  // Why the mouse is not looking around, for a failure message ("" when it is).
+  std::string UnturnableView() const;
+  // Turns the view by whole pixels of captured mouse motion towards the given angles.
+  void TurnBy(float yawDegrees, float pitchDegrees, float maxPixels);
+  // The physical key that plays a game key under the player's bindings.
+  engine::KeyCode PhysicalKeyFor(engine::KeyCode gameKey) const;
+  // Headless: the player's stored bindings and look settings, as the window applies them.
+  void ApplyStoredSettings();
+
   // False once stepFrame has stopped the run; the commands then end with Stopped().
   bool StepFrames(long long frames);
   static Failure Stopped();
-  Failure Watch(const std::vector<std::string>& words);
   // Prints each watched label whose text changed since it was last printed.
   void ReportWatched();
   std::string Stamp() const;
@@ -112,6 +184,10 @@ class ScriptDriver {
     std::string shown;  // the text last printed
   };
   std::vector<Watched> watched_;
+  std::set<engine::KeyCode> heldKeys_;    // keys the driver's commands hold down
+  engine::Vector2 mouseRemainder_{0.0f};  // the part of a turn smaller than a pixel
+  // Where the driver's pointer is: the game learns it only when its events are read.
+  engine::Vector2 pointer_{0.0f};
 };
 
 }  // namespace shelter

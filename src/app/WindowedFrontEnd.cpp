@@ -41,6 +41,7 @@ class Presenter final : public FramePresenter {
   explicit Presenter(engine::WindowedRunner::DrivenFrames& frames) : frames_(frames) {}
   bool Step(double frameTime) override { return frames_.Step(frameTime); }
   bool Screenshot(const std::string& path) override { return frames_.Screenshot(path); }
+  void Post(const engine::DeviceEvent& event) override { frames_.Post(event); }
 
  private:
   engine::WindowedRunner::DrivenFrames& frames_;

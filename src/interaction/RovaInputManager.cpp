@@ -1,5 +1,7 @@
 #include "interaction/RovaInputManager.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 
 namespace shelter {
@@ -61,17 +63,30 @@ void RovaInputManager::Update() {
   if (pollPhysicalInputs) PollBindings();
 }
 
+bool RovaInputManager::BindingHeld(eRovaInput input) const {
+  for (const Binding& b : bindings) {
+    if (b.input != input) continue;
+    if (b.key != KeyCode::None && Input::GetKey(b.key)) return true;
+    if (b.mouseButton >= 0 && Input::GetMouseButton(b.mouseButton)) return true;
+  }
+  return false;
+}
+
+void RovaInputManager::OnEnable() {
+  // A key let go while the controls were hidden (E pressed to get into the ambulance) was never
+  // polled: without this its input would stay down, and the next press of it would be lost.
+  for (auto& [id, button] : buttons_) {
+    if (!button.pressed) continue;
+    const bool bound = std::any_of(bindings.begin(), bindings.end(),
+                                   [id = id](const Binding& b) { return b.input == id; });
+    if (bound && !BindingHeld(id)) button.Release();
+  }
+}
+
 void RovaInputManager::PollBindings() {
   // Several controls may play one input: its button follows the last edge seen, and a
   // release while another control of the same input is still held is not passed on.
-  const auto held = [this](eRovaInput input) {
-    for (const Binding& b : bindings) {
-      if (b.input != input) continue;
-      if (b.key != KeyCode::None && Input::GetKey(b.key)) return true;
-      if (b.mouseButton >= 0 && Input::GetMouseButton(b.mouseButton)) return true;
-    }
-    return false;
-  };
+  const auto held = [this](eRovaInput input) { return BindingHeld(input); };
   for (const Binding& b : bindings) {
     const bool down = (b.key != KeyCode::None && Input::GetKeyDown(b.key)) ||
                       (b.mouseButton >= 0 && Input::GetMouseButtonDown(b.mouseButton));

@@ -58,6 +58,7 @@ class RovaInputManager : public Component {
   bool pollPhysicalInputs = true;
 
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
   void Update() override;
 
@@ -91,6 +92,7 @@ class RovaInputManager : public Component {
   RovaInputButton* Button(eRovaInput id);
   bool Lookup(eRovaInput id, RovaInputButton*& button);
   void PollBindings();
+  bool BindingHeld(eRovaInput input) const;
 
   std::map<eRovaInput, RovaInputButton> buttons_;
   std::map<eRovaInput, std::string> axes_;

@@ -16,6 +16,7 @@
 #include "interaction/RovaPlayerController.h"
 #include "interaction/RovaPutBackScript.h"
 #include "interaction/RovaSlidingDoor.h"
+#include "interaction/VehicleCargo.h"
 
 namespace shelter {
 namespace {
@@ -33,6 +34,14 @@ void MakeCarried(GameObject& object) {
     body->isKinematic = true;
     body->collisionDetectionMode = CollisionDetectionMode::Discrete;
   }
+}
+
+// The moving body (a vehicle) a place is part of: a Rigidbody on the place or above it.
+Rigidbody* VehicleOf(Transform& place) {
+  for (Transform* t = &place; t != nullptr; t = t->parent()) {
+    if (auto* body = t->gameObject().GetComponent<Rigidbody>()) return body;
+  }
+  return nullptr;
 }
 
 // The interactable the look-at ray hit: on the hit object, or on the body it is a shape of.
@@ -107,6 +116,13 @@ bool RovaInteractionManagerScript::CastFromView(int mask, bool triggers, Raycast
 }
 
 void RovaInteractionManagerScript::LookAtThings() {
+  LookForPutbackPlace();
+  // What is outlined is what E does: with a place to put the held object in view, that place
+  // (HandleInteract puts back before anything else), not the thing behind it.
+  if (currentPutbackObject) {
+    SetLookedAt(nullptr);
+    return;
+  }
   if (!examiningObject && !dockingInProgress) {
     GameObject* lookedAt = nullptr;
     RaycastHit hit;
@@ -118,7 +134,6 @@ void RovaInteractionManagerScript::LookAtThings() {
     }
     SetLookedAt(lookedAt);
   }
-  LookForPutbackPlace();
 }
 
 void RovaInteractionManagerScript::LookForPutbackPlace() {
@@ -132,7 +147,25 @@ void RovaInteractionManagerScript::LookForPutbackPlace() {
       place = &putBack->gameObject();
     }
   }
+  if (place == nullptr && currentHeldObject && !examiningObject) place = VehiclePutbackInView();
   SetPutbackPlace(place);
+}
+
+GameObject* RovaInteractionManagerScript::VehiclePutbackInView() const {
+  // A vehicle is one place as a whole: looking at any of it within reach finds its place for
+  // the held object (the small spot inside is hard to aim at through a door).
+  RaycastHit hit;
+  if (!CastFromView(InteractionMask(), interactionRayHitsTriggers, hit)) return nullptr;
+  Rigidbody* body = hit.collider->attachedRigidbody();
+  if (body == nullptr) return nullptr;
+  for (RovaPutBackScript* putBack :
+       body->gameObject().GetComponentsInChildren<RovaPutBackScript>()) {
+    if (putBack->isActiveAndEnabled() && putBack->putBackMatchesObject(*currentHeldObject) &&
+        hit.distance < putBack->interactionDistance) {
+      return &putBack->gameObject();
+    }
+  }
+  return nullptr;
 }
 
 void RovaInteractionManagerScript::SetLookedAt(GameObject* object) {
@@ -214,6 +247,11 @@ void RovaInteractionManagerScript::PutBackHeldObject(RovaPutBackScript& place) {
     body->Stop();
   }
   SetLayerRecursively(held, RovaLayers::PickupObjects());
+  // A place in a vehicle keeps what is put there: it rides inside, wherever it is driven.
+  if (VehicleOf(place.transform()) != nullptr) {
+    auto* ride = held.GetComponent<VehicleCargo>();
+    (ride != nullptr ? *ride : held.AddComponent<VehicleCargo>()).Hold(place.transform());
+  }
   currentHeldObject.Reset();
   SetPutbackPlace(nullptr);
 }
@@ -384,8 +422,8 @@ void RovaInteractionManagerScript::UpdateHeldObject() {
   if (!examiningObject || input == nullptr) return;
   const float turnX = input->GetAxis(eRovaInput::LOOK_X) + input->GetAxis(eRovaInput::MOUSE_LOOK_X);
   const float turnY = input->GetAxis(eRovaInput::LOOK_Y) + input->GetAxis(eRovaInput::MOUSE_LOOK_Y);
-  const Quaternion yaw = glm::angleAxis(glm::radians(-turnX * examineTurnSpeed * dt), Vec3::up);
-  const Quaternion pitch = glm::angleAxis(glm::radians(turnY * examineTurnSpeed * dt), Vec3::right);
+  const Quaternion yaw = glm::angleAxis(glm::radians(-turnX * examineTurnSpeed), Vec3::up);
+  const Quaternion pitch = glm::angleAxis(glm::radians(turnY * examineTurnSpeed), Vec3::right);
   t.localRotation = glm::normalize(yaw * pitch * t.localRotation);
 }
 

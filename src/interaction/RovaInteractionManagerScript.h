@@ -67,7 +67,7 @@ class RovaInteractionManagerScript : public Component {
   // Trigger zones (cage and bowl zones) do not block the interaction ray unless this is set.
   bool interactionRayHitsTriggers = false;
   Vector3 examineOffset{0.0f, 0.05f, -0.35f};  // a held object comes this much closer
-  float examineTurnSpeed = 180.0f;             // degrees per second at full look axis
+  float examineTurnSpeed = 3.0f;               // degrees per unit of look input (a frame's move)
 
   void Awake() override;
   void OnDestroy() override;
@@ -98,6 +98,9 @@ class RovaInteractionManagerScript : public Component {
   void SetLookedAt(GameObject* object);
   void SetPutbackPlace(GameObject* place);
   bool CastFromView(int mask, bool triggers, RaycastHit& hit) const;
+  // The held object's place in the vehicle the view is on, within the place's reach; nullptr
+  // when none.
+  GameObject* VehiclePutbackInView() const;
 
   void HandleInteract(RovaInputManager& input);
   void HandlePutInInventory(RovaInputManager& input);

@@ -117,8 +117,10 @@ GameObject& BuildPlayer() {
   root.tag = "Player";
   CharacterMover& mover = root.AddComponent<CharacterMover>();
   mover.radius = 0.35f;
-  FirstPersonController& walker = root.AddComponent<FirstPersonController>();
+  // The controller first: its Update hands this frame's input to the walker before the walker
+  // moves, so a key or mouse movement shows in the frame that read it, not one later.
   RovaPlayerController& controller = root.AddComponent<RovaPlayerController>();
+  FirstPersonController& walker = root.AddComponent<FirstPersonController>();
 
   GameObject& eye = CreateGameObject("PlayerCamera", &root.transform());
   eye.transform().localPosition = {0.0f, controller.eyeHeight, 0.0f};
@@ -129,7 +131,8 @@ GameObject& BuildPlayer() {
   controller.normalFieldOfView = camera.fieldOfView;
 
   GameObject& hand = CreateGameObject("ObjectPickupLocation", &eye.transform());
-  hand.transform().localPosition = {0.3f, -0.35f, 0.8f};
+  // Low and to the right: what is carried (a dog) stays in the lower part of the view.
+  hand.transform().localPosition = {0.32f, -0.62f, 0.85f};
   controller.objectPickupLocation = hand.transform();
   GameObject& store = CreateGameObject("ObjectInventoryLocation", &root.transform());
   controller.objectInventoryLocation = store.transform();

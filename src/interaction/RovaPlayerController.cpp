@@ -63,7 +63,7 @@ void RovaPlayerController::Update() {
   if (moving_) {
     AdvanceMove(dt);
   } else if (docked_) {
-    LookWhileDocked(dt);
+    LookWhileDocked();
   } else {
     Walk();
   }
@@ -162,11 +162,12 @@ void RovaPlayerController::AdvanceMove(float dt) {
   }
 }
 
-void RovaPlayerController::LookWhileDocked(float dt) {
+void RovaPlayerController::LookWhileDocked() {
   const Vector2 look = LookAxes();
-  const float turn = walker_ != nullptr ? walker_->turnSpeed : 120.0f;
-  lookOffset_.x = Clamp(lookOffset_.x + look.x * turn * dt, -viewLimits_.x, viewLimits_.x);
-  lookOffset_.y = Clamp(lookOffset_.y - look.y * turn * dt, -viewLimits_.y, viewLimits_.y);
+  // As walking: a look input is a frame's movement, an angle, not a rate.
+  const float turn = walker_ != nullptr ? walker_->lookDegrees : 2.0f;
+  lookOffset_.x = Clamp(lookOffset_.x + look.x * turn, -viewLimits_.x, viewLimits_.x);
+  lookOffset_.y = Clamp(lookOffset_.y - look.y * turn, -viewLimits_.y, viewLimits_.y);
   ApplyPose({transform().position(), dockYaw_ + lookOffset_.x, dockPitch_ + lookOffset_.y});
 }
 

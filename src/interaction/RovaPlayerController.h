@@ -59,7 +59,7 @@ class RovaPlayerController : public Component {
   };
 
   void Walk();
-  void LookWhileDocked(float dt);
+  void LookWhileDocked();
   void AdvanceMove(float dt);
   void ApplyPose(const Pose& pose);
   void SetWalking(bool on);

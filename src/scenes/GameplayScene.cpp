@@ -12,6 +12,7 @@
 #include "engine/vehicle/CarController.h"
 #include "engine/vehicle/DrivingCamera.h"
 #include "flow/Complete.h"
+#include "flow/FallGuard.h"
 #include "flow/GameManager.h"
 #include "flow/InteractionOutline_Handler.h"
 #include "flow/LevelHandler.h"
@@ -38,8 +39,10 @@
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
 #include "scenes/gameplay/WashStation.h"
+#include "scenes/gameplay/WorldEdges.h"
 #include "scenes/gameplay/ZoneEvent.h"
 #include "scenes/levels/LevelCatalog.h"
+#include "scenes/sound/PlaySceneSounds.h"
 #include "shell/BoundKeyPrompt.h"
 
 namespace shelter {
@@ -261,6 +264,8 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   drive.AmbulanceControl = hud.driving;
   drive.PlayerControl = hud.controls;
   drive.AmbulanceCamera = cameraObject;
+  drive.StepOutPoint = stepOut.transform();
+  WorldEdges::BuildGuard(yard.transform()).vehicles = {Ref<Transform>(ambulance.transform())};
   auto& arrival = ambulance.AddComponent<AmbulanceHandler>();
   arrival.Ambulance = ambulance;
   arrival.PlayerCanvas = hud.controls;
@@ -370,6 +375,7 @@ void GameplayScene::Build(Scene&) {
   // the cats of the van levels.
   for (const LevelRow& row : LevelCatalog::Rows()) row.build(w);
   DeliveryVan::Build(w);
+  PlaySceneSounds::Wire();
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
 }

@@ -1,9 +1,12 @@
 #include "scenes/SceneSounds.h"
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <stop_token>
 #include <string>
 
+#include "engine/audio/OggDecoder.h"
 #include "engine/audio/SoundGenerator.h"
 #include "engine/core/Resources.h"
 #include "platform/Log.h"
@@ -21,8 +24,7 @@ struct Entry {
   Recipe make;
 };
 
-// The tunes first: Tunes() makes the first kTuneCount entries.
-constexpr std::size_t kTuneCount = 3;
+// The generated sounds, each the fall-back of the file of its name.
 constexpr std::array<Entry, 10> kRecipes{{
     {SoundGenerator::kTuneMorning, [] { return SoundGenerator::TuneMorning(); }},
     {SoundGenerator::kTunePlaytime, [] { return SoundGenerator::TunePlaytime(); }},
@@ -35,45 +37,74 @@ constexpr std::array<Entry, 10> kRecipes{{
     {SoundGenerator::kWaterSplash, &SoundGenerator::WaterSplash},
     {SoundGenerator::kHairDryer, &SoundGenerator::HairDryer},
 }};
+constexpr std::array<const char*, 3> kTuneNames{
+    SoundGenerator::kTuneMorning, SoundGenerator::kTunePlaytime, SoundGenerator::kTuneEvening};
 
-std::shared_ptr<AudioClip> Registered(std::string_view name) {
-  return engine::Resources::Load<AudioClip>(name);
+std::string& FolderOverride() {
+  static std::string folder;
+  return folder;
 }
 
-std::shared_ptr<AudioClip> Keep(const char* name, std::shared_ptr<AudioClip> clip) {
-  engine::Resources::Register(name, clip);
+// The generated stand-in of a sound: its recipe, or a short soft tone.
+AudioClip::Made Fallback(const std::string& name) {
+  std::shared_ptr<AudioClip> made;
+  for (const Entry& recipe : kRecipes) {
+    if (name == recipe.name) made = recipe.make();
+  }
+  if (!made) made = SoundGenerator::Tone(name);
+  return AudioClip::Made{made->frequency(), made->channels(), made->data()};
+}
+
+std::shared_ptr<AudioClip> FromFile(const std::string& name, const std::string& path) {
+  if (!std::filesystem::is_regular_file(path)) {
+    platform::Log::Warning("sounds: " + path + " is missing; '" + name +
+                           "' plays its generated sound");
+    return AudioClip::CreateAsyncFormat(name, [name](std::stop_token) { return Fallback(name); });
+  }
+  return AudioClip::CreateAsyncFormat(name, [name, path](std::stop_token) {
+    std::string error = "it cannot be read";
+    if (auto bytes = engine::OggDecoder::ReadFile(path)) {
+      if (auto decoded = engine::OggDecoder::Decode(*bytes, error)) {
+        return AudioClip::Made{decoded->frequency, decoded->channels, std::move(decoded->samples)};
+      }
+    }
+    platform::Log::Error("sounds: " + path + ": " + error + "; '" + name +
+                         "' plays its generated sound");
+    return Fallback(name);
+  });
+}
+
+std::shared_ptr<AudioClip> Load(std::string_view name, const char* folder) {
+  if (auto clip = engine::Resources::Load<AudioClip>(name)) return clip;
+  const std::string key(name);
+  auto clip = FromFile(key, SceneSounds::Folder() + "/" + folder + "/" + key + ".ogg");
+  engine::Resources::Register(key, clip);
   return clip;
 }
 
 }  // namespace
 
-std::shared_ptr<AudioClip> SceneSounds::Clip(std::string_view name) {
-  if (auto clip = Registered(name)) return clip;
-  for (const Entry& recipe : kRecipes) {
-    if (name == recipe.name) return Keep(recipe.name, recipe.make());
+std::string SceneSounds::Folder() {
+  if (!FolderOverride().empty()) return FolderOverride();
+  if (const char* assets = std::getenv("SHELTER_ASSETS"); assets != nullptr && *assets != '\0') {
+    return assets;
   }
-  platform::Log::Error("sounds: no recipe makes a sound named '" + std::string(name) + "'");
-  return nullptr;
+  return SHELTER_ASSETS_DIR;
+}
+
+void SceneSounds::SetFolder(std::string folder) { FolderOverride() = std::move(folder); }
+
+std::shared_ptr<AudioClip> SceneSounds::Clip(std::string_view name) { return Load(name, "sounds"); }
+
+std::vector<std::shared_ptr<AudioClip>> SceneSounds::Variants(std::string_view name, int count) {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  for (int i = 1; i <= count; ++i) clips.push_back(Clip(std::string(name) + std::to_string(i)));
+  return clips;
 }
 
 std::vector<std::shared_ptr<AudioClip>> SceneSounds::Tunes() {
-  // Made on worker threads while the game runs: a tune plays from its start once it is there, a
-  // few frames in, and a run that ends sooner never waits for the rest.
-  using TuneMaker = std::shared_ptr<AudioClip> (*)(std::stop_token);
-  static constexpr std::array<TuneMaker, kTuneCount> kMakers{
-      &SoundGenerator::TuneMorning, &SoundGenerator::TunePlaytime, &SoundGenerator::TuneEvening};
   std::vector<std::shared_ptr<AudioClip>> tunes;
-  for (std::size_t i = 0; i < kTuneCount; ++i) {
-    if (auto made = Registered(kRecipes[i].name)) {
-      tunes.push_back(std::move(made));
-      continue;
-    }
-    const TuneMaker make = kMakers[i];
-    tunes.push_back(
-        Keep(kRecipes[i].name,
-             AudioClip::CreateAsync(kRecipes[i].name, SoundGenerator::kSampleRate, 1,
-                                    [make](std::stop_token stop) { return make(stop)->data(); })));
-  }
+  for (const char* name : kTuneNames) tunes.push_back(Load(name, "music"));
   return tunes;
 }
 

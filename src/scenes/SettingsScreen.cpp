@@ -63,14 +63,31 @@ void SwitchRow(SettingsMenu& menu, Transform& page, const char* name, const std:
   menu.switches.push_back({field, UiBuilder::CaptionOf(button)});
 }
 
+// A switch in one half of a row (column 0 left, 1 right), for two that belong together. The
+// left half lines up with the full rows' names and switches; the right half ends where their
+// values do.
+void HalfSwitchRow(SettingsMenu& menu, Transform& page, const char* name,
+                   const std::string& caption, int row, int column, bool Settings::*field) {
+  const bool left = column == 0;
+  GameObject& group = UiBuilder::Group(
+      page, name, UiPlace::Centre({left ? -420.0f : 420.0f, RowY(row)}, {840.0f, kTouch}));
+  UiBuilder::Label(
+      group.transform(), "Name", caption,
+      UiPlace::Centre({left ? -150.0f : -90.0f, 0.0f}, {left ? 540.0f : 500.0f, kTouch}),
+      UiStyle::kBodyFont, TextAnchor::MiddleLeft, UiStyle::kTextLight);
+  Button& button = UiBuilder::MakeButton(
+      group.transform(), "Switch", "Off",
+      UiPlace::Centre({left ? 330.0f : 300.0f, 0.0f}, {240.0f, kTouch}), UiStyle::kSecondary);
+  Ref<SettingsMenu> target(menu);
+  UiBuilder::OnClick(button, [target, field] { target->Toggle(field); });
+  menu.switches.push_back({field, UiBuilder::CaptionOf(button)});
+}
+
 void BuildSound(SettingsMenu& menu, Transform& page) {
   NumberRow(menu, page, "MasterVolume", "Volume", 0, &Settings::masterVolume, 0, 100, "%");
   NumberRow(menu, page, "MusicVolume", "Music", 1, &Settings::musicVolume, 0, 100, "%");
   NumberRow(menu, page, "EffectsVolume", "Sound effects", 2, &Settings::effectsVolume, 0, 100, "%");
-  // Here rather than with the look controls, whose six rows fill their page: switching away
-  // pauses the game and so its sound.
-  SwitchRow(menu, page, "PauseOnFocusLoss", "Pause when I switch away", 4,
-            &Settings::pauseOnFocusLoss);
+  SwitchRow(menu, page, "SoundCaptions", "Sound captions", 3, &Settings::soundCaptions);
 }
 
 void BuildControls(SettingsMenu& menu, Transform& page) {
@@ -81,8 +98,11 @@ void BuildControls(SettingsMenu& menu, Transform& page) {
   NumberRow(menu, page, "GamepadSensitivity", "Gamepad look speed", 2,
             &Settings::gamepadSensitivity, Settings::kMinSensitivity, Settings::kMaxSensitivity,
             "%");
-  SwitchRow(menu, page, "InvertX", "Invert left and right", 3, &Settings::invertX);
-  SwitchRow(menu, page, "InvertY", "Invert up and down", 4, &Settings::invertY);
+  // Seven settings on a page that holds six rows: the two inverts share one.
+  HalfSwitchRow(menu, page, "InvertX", "Invert left and right", 3, 0, &Settings::invertX);
+  HalfSwitchRow(menu, page, "InvertY", "Invert up and down", 3, 1, &Settings::invertY);
+  SwitchRow(menu, page, "PauseOnFocusLoss", "Pause when I switch away", 4,
+            &Settings::pauseOnFocusLoss);
   NumberRow(menu, page, "FieldOfView", "Field of view", 5, &Settings::fieldOfView,
             Settings::kMinFieldOfView, Settings::kMaxFieldOfView, "\u00b0");
 }

@@ -34,9 +34,13 @@ constexpr IntField kIntFields[] = {
     {"graphicsQuality", &Settings::graphicsQuality},
 };
 constexpr BoolField kBoolFields[] = {
-    {"invertX", &Settings::invertX},       {"invertY", &Settings::invertY},
-    {"fullscreen", &Settings::fullscreen}, {"vsync", &Settings::vsync},
-    {"showFps", &Settings::showFps},       {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
+    {"invertX", &Settings::invertX},
+    {"invertY", &Settings::invertY},
+    {"fullscreen", &Settings::fullscreen},
+    {"vsync", &Settings::vsync},
+    {"showFps", &Settings::showFps},
+    {"pauseOnFocusLoss", &Settings::pauseOnFocusLoss},
+    {"soundCaptions", &Settings::soundCaptions},
 };
 
 std::string BindingKey(InputAction action) {

@@ -53,8 +53,9 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
-  std::string language;     // a catalogue's code ("de", "ja"); empty: the system's language
-  int graphicsQuality = 1;  // Medium
+  std::string language;        // a catalogue's code ("de", "ja"); empty: the system's language
+  int graphicsQuality = 1;     // Medium
+  bool soundCaptions = false;  // words for the sounds, at the edge they come from
   KeyBindings keys;
 
   // Every value into its range (a frame cap below the minimum but above 0 becomes the minimum).

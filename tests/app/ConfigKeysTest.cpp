@@ -38,10 +38,12 @@ TEST(ConfigKeys, AWrongValueInTheShippedFileNamesItsLineAndKey) {
     std::string to;
     std::string error;
   };
+  const std::string package = "package = \"org.example.shelter\"";
   const Case cases[] = {
-      // The shipped file names no version (the build's shows): one is added to get it wrong.
-      {"package = ", "version = 1.2\npackage = ", "key 'app.version' should be a string"},
-      {"package = ", "version = \"1.2 beta\"\npackage = ", "key 'app.version' is \"1.2 beta\""},
+      // The shipped file leaves the version to the build; these lines put one in before the
+      // package, so the line found is the version's own.
+      {package, "version = 1.2\n" + package, "key 'app.version' should be a string"},
+      {package, "version = \"1.2 beta\"\n" + package, "key 'app.version' is \"1.2 beta\""},
       {"ad_test_panel = false", "ad_test_panel = \"yes\"", "key 'developer.ad_test_panel'"},
       {"latency_ms = 400", "latency_ms = 99", "key 'ads.simulated.latency_ms' is 99"},
       {"fill_rate = 1.0", "fill_rate = 1.5", "key 'ads.simulated.fill_rate' is 1.5"},

@@ -67,7 +67,8 @@ wait 0.5
 print pref Levels
 )");
   EXPECT_EQ(code, shelter::ScriptDriver::kPassed) << out.str();
-  EXPECT_EQ(engine::Time::frameCount, 2 + 30);
+  // A tap is a click: the press is seen in one frame, the release in the next.
+  EXPECT_EQ(engine::Time::frameCount, 2 + 2 + 30);
   EXPECT_NE(out.str().find("Levels = 3"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("[frame 0] 4: tap Canvas/Play"), std::string::npos) << out.str();
 }
@@ -266,8 +267,8 @@ TEST_F(ScriptDriverTest, WindowedRunsStepThroughTheWindowAndStopWhenItCloses) {
   EXPECT_EQ(run("frames 3\ntap Canvas/Play\nwait 0.1\nscreenshot menu.png\n"),
             shelter::ScriptDriver::kPassed)
       << out.str();
-  EXPECT_EQ(shown, 9);
-  EXPECT_EQ(engine::Time::frameCount, 9);
+  EXPECT_EQ(shown, 11);
+  EXPECT_EQ(engine::Time::frameCount, 11);
   EXPECT_EQ(shots, std::vector<std::string>{"menu.png"});
 
   out.str("");
@@ -308,7 +309,7 @@ TEST_F(ScriptDriverTest, WatchedLabelsPrintEachChange) {
   const std::string text = out.str();
   EXPECT_NE(text.find("[    0.00 s] objective: \"Tap to play\""), std::string::npos) << text;
   EXPECT_NE(text.find("[    0.50 s] demo.script 3: tap Canvas/Play"), std::string::npos) << text;
-  EXPECT_NE(text.find("[    0.50 s] objective: \"Playing\""), std::string::npos) << text;
+  EXPECT_NE(text.find("[    0.53 s] objective: \"Playing\""), std::string::npos) << text;
   std::size_t printed = 0;
   for (auto at = text.find("objective: "); at != std::string::npos;
        at = text.find("objective: ", at + 1)) {

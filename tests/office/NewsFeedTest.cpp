@@ -207,25 +207,29 @@ TEST_F(NewsFeedTest, TheLabelShowsWhatTheServerAnswered) {
 // hangs up mid-body: the label shows the no-news text, nothing of the failed body, and the
 // frames go on meanwhile.
 TEST_F(NewsFeedTest, MisbehavingServersLeaveTheNoNewsText) {
-  platform::WebOptions options;
-  options.connectTimeout = 2s;
-  options.totalTimeout = 1s;  // the game's is 30 s; the rule is the same
-  web = std::make_unique<platform::WebCurlClient>(options);
-  world->SetWeb(web.get());
   HangUpServer hangUp;
+  // Only the slow server is meant to run out of time; the others get time to spare, so a busy
+  // machine that is slow to start sending does not turn their fault into a time-out.
   const struct {
     const char* what;
     std::string url;
-    const char* why;  // in the warning
+    std::chrono::milliseconds totalTimeout;  // the game's is 30 s; the rule is the same
+    const char* why;                         // in the warning
   } cases[] = {
-      {"slow", server.Url("/slow"), "timed out"},
-      {"redirect to file", server.Url("/to-file"), "rotocol"},
-      {"redirect to ftp", server.Url("/to-ftp"), "rotocol"},
-      {"ten mebibytes", server.Url("/huge"), "cut"},
-      {"hangs up early", hangUp.Url(), "ransfer"},
+      {"slow", server.Url("/slow"), 1s, "timed out"},
+      {"redirect to file", server.Url("/to-file"), 20s, "rotocol"},
+      {"redirect to ftp", server.Url("/to-ftp"), 20s, "rotocol"},
+      {"ten mebibytes", server.Url("/huge"), 20s, "cut"},
+      {"hangs up early", hangUp.Url(), 20s, "ransfer"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    platform::WebOptions options;
+    options.connectTimeout = 2s;
+    options.totalTimeout = c.totalTimeout;
+    world->SetWeb(nullptr);
+    web = std::make_unique<platform::WebCurlClient>(options);
+    world->SetWeb(web.get());
     logs.Clear();
     NewsFeed& news = MakeNews(c.url, kPlaceholder);
     const long long frameBefore = Time::frameCount;

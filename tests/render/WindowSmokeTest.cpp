@@ -296,69 +296,6 @@ TEST_F(WindowSmokeTest, TestSceneDrawsInColourAtTheWindowSize) {
   }
 }
 
-// Pixels of the keyboard focus ring's colour (255, 214, 64) inside `box` (pixels, y down).
-int RingPixels(const std::string& path, int x0, int y0, int x1, int y1) {
-  int width = 0;
-  int height = 0;
-  int channels = 0;
-  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-  if (pixels == nullptr) return -1;
-  int count = 0;
-  for (int y = std::max(0, y0); y < std::min(height, y1); ++y) {
-    for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
-      const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * 4;
-      if (std::abs(p[0] - 255) < 12 && std::abs(p[1] - 214) < 12 && std::abs(p[2] - 64) < 12) {
-        ++count;
-      }
-    }
-  }
-  stbi_image_free(pixels);
-  return count;
-}
-
-// The keyboard focus is drawn: no ring before a key, a ring around the focused button after Tab,
-// in the real window over the real menu.
-TEST_F(WindowSmokeTest, TheFocusedButtonIsDrawnWithARing) {
-  const std::string before = (folder_ / "before.png").string();
-  const std::string after = (folder_ / "after.png").string();
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    setenv("DISPLAY", display_.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no "no sound device" notice over the menu
-    platform::MemoryPrefStore prefs;
-    platform::Config config = platform::Config::Load(shelter::App::ShippedConfigPath());
-    engine::World world;
-    world.SetPrefs(prefs);
-    world.SetConfig(config);
-    shelter::RegisterScenes(world);
-    shelter::InstallDesktopControls(world);
-    world.OpenScene("MainMenu");
-    engine::WindowedRunner runner;
-    _exit(runner.RunDriven(world, "focus", [&](engine::WindowedRunner::DrivenFrames& frames) {
-      for (int i = 0; i < 3; ++i) frames.Step(1.0 / 60);
-      if (!frames.Screenshot(before)) return 1;
-      engine::InputSystem::Of(world).KeyDown(engine::KeyCode::Tab);
-      frames.Step(1.0 / 60);
-      engine::InputSystem::Of(world).KeyUp(engine::KeyCode::Tab);
-      frames.Step(1.0 / 60);
-      return frames.Screenshot(after) ? 0 : 1;
-    }));
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(RingPixels(before, 0, 0, 1280, 720), 0);
-  // The privacy panel's first button in reading order, "Privacy Policy", in the lower left of
-  // the panel: its ring, and nothing of it around the other button.
-  EXPECT_GT(RingPixels(after, 250, 420, 680, 640), 600);
-  EXPECT_EQ(RingPixels(after, 680, 420, 1100, 640), 0);
-  if (const char* keep = std::getenv("SHELTER_KEEP_SCREENSHOT")) {
-    fs::copy_file(after, keep, fs::copy_options::overwrite_existing);
-  }
-}
-
 // The pixels of a screenshot, for looking at places in it.
 struct Pixels {
   int width = 0;
@@ -612,6 +549,69 @@ TEST_F(WindowSmokeTest, LoadedSkinnedMeshIsPosedLitAndShadowed) {
   const glm::ivec2 shade = OnScreen(world, shadowAt);
   const glm::ivec2 away = OnScreen(world, shadowAt + glm::vec3(-1.5f, 0.0f, 0.0f));
   EXPECT_LT(p.Brightness(shade.x, shade.y, 2), 0.8f * p.Brightness(away.x, away.y, 2));
+}
+
+// Pixels of the keyboard focus ring's colour (255, 214, 64) inside `box` (pixels, y down).
+int RingPixels(const std::string& path, int x0, int y0, int x1, int y1) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (pixels == nullptr) return -1;
+  int count = 0;
+  for (int y = std::max(0, y0); y < std::min(height, y1); ++y) {
+    for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+      const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * 4;
+      if (std::abs(p[0] - 255) < 12 && std::abs(p[1] - 214) < 12 && std::abs(p[2] - 64) < 12) {
+        ++count;
+      }
+    }
+  }
+  stbi_image_free(pixels);
+  return count;
+}
+
+// The keyboard focus is drawn: no ring before a key, a ring around the focused button after Tab,
+// in the real window over the real menu.
+TEST_F(WindowSmokeTest, TheFocusedButtonIsDrawnWithARing) {
+  const std::string before = (folder_ / "before.png").string();
+  const std::string after = (folder_ / "after.png").string();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("DISPLAY", display_.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no "no sound device" notice over the menu
+    platform::MemoryPrefStore prefs;
+    platform::Config config = platform::Config::Load(shelter::App::ShippedConfigPath());
+    engine::World world;
+    world.SetPrefs(prefs);
+    world.SetConfig(config);
+    shelter::RegisterScenes(world);
+    shelter::InstallDesktopControls(world);
+    world.OpenScene("MainMenu");
+    engine::WindowedRunner runner;
+    _exit(runner.RunDriven(world, "focus", [&](engine::WindowedRunner::DrivenFrames& frames) {
+      for (int i = 0; i < 3; ++i) frames.Step(1.0 / 60);
+      if (!frames.Screenshot(before)) return 1;
+      engine::InputSystem::Of(world).KeyDown(engine::KeyCode::Tab);
+      frames.Step(1.0 / 60);
+      engine::InputSystem::Of(world).KeyUp(engine::KeyCode::Tab);
+      frames.Step(1.0 / 60);
+      return frames.Screenshot(after) ? 0 : 1;
+    }));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(RingPixels(before, 0, 0, 1280, 720), 0);
+  // The privacy panel's first button in reading order, "Privacy Policy", in the lower left of
+  // the panel: its ring, and nothing of it around the other button.
+  EXPECT_GT(RingPixels(after, 250, 420, 680, 640), 600);
+  EXPECT_EQ(RingPixels(after, 680, 420, 1100, 640), 0);
+  if (const char* keep = std::getenv("SHELTER_KEEP_SCREENSHOT")) {
+    fs::copy_file(after, keep, fs::copy_options::overwrite_existing);
+  }
 }
 
 #endif  // SHELTER_TEST_WINDOW

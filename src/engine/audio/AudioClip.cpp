@@ -36,6 +36,15 @@ std::shared_ptr<AudioClip> AudioClip::CreateAsync(std::string name, int frequenc
   auto clip =
       std::make_shared<AudioClip>(std::move(name), frequency, channels, std::vector<float>{});
   clip->ready_.store(false, std::memory_order_relaxed);
+  clip->make_ = [frequency, channels, make = std::move(make)](std::stop_token stop) {
+    return Made{frequency, channels, make(stop)};
+  };
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::CreateAsyncFormat(std::string name, FormatMaker make) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), 1, 1, std::vector<float>{});
+  clip->ready_.store(false, std::memory_order_relaxed);
   clip->make_ = std::move(make);
   return clip;
 }
@@ -43,10 +52,9 @@ std::shared_ptr<AudioClip> AudioClip::CreateAsync(std::string name, int frequenc
 void AudioClip::Prepare() const {
   if (!make_) return;
   auto* self = const_cast<AudioClip*>(this);
-  maker_ = std::jthread([self, frequency = frequency_, channels = channels_,
-                         make = std::move(make_)](std::stop_token stop) {
-    std::vector<float> data = make(stop);
-    if (!stop.stop_requested()) self->Assign(frequency, channels, std::move(data));
+  maker_ = std::jthread([self, make = std::move(make_)](std::stop_token stop) {
+    Made made = make(stop);
+    if (!stop.stop_requested()) self->Assign(made.frequency, made.channels, std::move(made.data));
   });
   make_ = nullptr;
 }

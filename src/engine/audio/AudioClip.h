@@ -37,16 +37,30 @@ class AudioClip {
   using Maker = std::function<std::vector<float>(std::stop_token)>;
   static std::shared_ptr<AudioClip> CreateAsync(std::string name, int frequency, int channels,
                                                 Maker make);
+  // The same for samples whose rate and channel count are known only once they are made (a
+  // decoded file). A bad format makes an empty clip, as the constructor does.
+  struct Made {
+    int frequency = 0;
+    int channels = 1;
+    std::vector<float> data;
+  };
+  using FormatMaker = std::function<Made(std::stop_token)>;
+  static std::shared_ptr<AudioClip> CreateAsyncFormat(std::string name, FormatMaker make);
+
   bool ready() const { return ready_.load(std::memory_order_acquire); }
   // Starts making the samples of a clip from CreateAsync, once; nothing for any other clip.
   // Main thread only.
   void Prepare() const;
 
   const std::string& name() const { return name_; }
-  int frequency() const { return frequency_; }  // frames per second
-  int channels() const { return channels_; }
+  // The format is known once the clip is ready (a clip made by a worker gets it there).
+  int frequency() const { return ready() ? frequency_ : 0; }  // frames per second
+  int channels() const { return ready() ? channels_ : 0; }
   int samples() const { return ready() ? frames_ : 0; }  // frames: samples per channel
-  double length() const { return frequency_ > 0 ? double(samples()) / frequency_ : 0.0; }
+  double length() const {
+    const int frames = samples();  // first: it tells whether the format may be read
+    return frames > 0 && frequency_ > 0 ? double(frames) / frequency_ : 0.0;
+  }
   const std::vector<float>& data() const;
 
   // One channel of one frame; a mono clip gives its sample for either channel.
@@ -64,7 +78,7 @@ class AudioClip {
   std::vector<float> data_;
   std::atomic<bool> ready_{false};
   // Making the samples is not a change of the clip: a prepared clip reads as it always would.
-  mutable Maker make_;          // until Prepare hands it to the worker
+  mutable FormatMaker make_;    // until Prepare hands it to the worker
   mutable std::jthread maker_;  // last: joined before the samples it writes are destroyed
 };
 

@@ -1,22 +1,50 @@
 #include "engine/audio/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
-AudioMixer::AudioMixer() : output_(std::make_unique<NullAudioOutput>()) {}
-AudioMixer::~AudioMixer() = default;
+namespace {
+
+std::int64_t PitchSteps(float pitch) {
+  const float clamped = std::clamp(std::isfinite(pitch) ? pitch : 1.0f, 0.05f, 4.0f);
+  return std::max<std::int64_t>(1, std::llround(clamped * AudioCommand::kPitchOne));
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer()
+    : renderer_(std::make_unique<AudioRenderer>(48000)),
+      output_(std::make_unique<NullAudioOutput>()) {}
+
+AudioMixer::~AudioMixer() {
+  // The device's thread stops with its output, before the renderer and the clips go.
+  if (output_) output_->Connect(nullptr);
+  output_.reset();
+}
 
 AudioOutput& AudioMixer::SetOutput(std::unique_ptr<AudioOutput> output) {
+  output_->Connect(nullptr);
   output_ = output ? std::move(output) : std::make_unique<NullAudioOutput>();
-  // A position's fraction is counted in output frames; a new rate starts it on a whole frame.
-  for (Voice& voice : voices_) voice.remainder = 0;
+  // No thread renders now: the renderer starts afresh at the new rate, and every voice is posted
+  // again from the position the main thread followed. A position's fraction is counted in
+  // output frames; a new rate starts it on a whole frame.
+  renderer_->Reset(output_->sampleRate());
+  held_.clear();
+  backlog_.clear();
+  for (Voice& voice : voices_) {
+    voice.remainder = 0;
+    voice.posted = false;
+  }
+  if (output_->pulls()) output_->Connect(renderer_.get());
   return *output_;
 }
 
@@ -30,6 +58,9 @@ void AudioMixer::SetVolumeSettings(float master, float music, float effects) {
 
 void AudioMixer::PlayMain(AudioSource& source, std::shared_ptr<const AudioClip> clip) {
   // Play restarts: the source's earlier main sound ends, its one-shots go on.
+  for (Voice& voice : voices_) {
+    if (voice.source == &source && !voice.oneShot) Remove(voice);
+  }
   std::erase_if(voices_, [&](const Voice& v) { return v.source == &source && !v.oneShot; });
   Start(Voice{.source = &source, .clip = std::move(clip), .oneShot = false});
 }
@@ -45,15 +76,26 @@ void AudioMixer::Start(Voice voice) {
     const auto oldest =
         std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.oneShot; });
     if (oldest == voices_.end()) return;  // all main voices: the new sound waits for none
+    Remove(*oldest);
     voices_.erase(oldest);
   }
   output_->Started(PlayReport{voice.clip->name(), voice.source->gameObject().name,
                               voice.source->volume * voice.volumeScale, voice.oneShot,
                               Time::frameCount});
+  voice.id = nextVoice_++;
+  if (nextVoice_ == 0) nextVoice_ = 1;
   voices_.push_back(std::move(voice));
 }
 
+void AudioMixer::Remove(Voice& voice) {
+  if (voice.posted) Post(AudioCommand{.kind = AudioCommand::Kind::Stop, .voice = voice.id});
+  voice.posted = false;
+}
+
 void AudioMixer::StopAll(const AudioSource& source) {
+  for (Voice& voice : voices_) {
+    if (voice.source == &source) Remove(voice);
+  }
   std::erase_if(voices_, [&](const Voice& v) { return v.source == &source; });
 }
 
@@ -62,94 +104,129 @@ bool AudioMixer::IsPlayingMain(const AudioSource& source) const {
                      [&](const Voice& v) { return v.source == &source && !v.oneShot; });
 }
 
+std::vector<SpatialGains::Heard> AudioMixer::HeardFrom(const AudioSource& source) const {
+  std::vector<SpatialGains::Heard> heard;
+  const SpatialGains::Listener listener = SpatialGains::FromCamera();
+  for (const Voice& voice : voices_) {
+    if (voice.source != &source) continue;
+    SpatialGains::Heard one =
+        SpatialGains::For(listener, source.transform().position(), source.spatialBlend,
+                          source.minDistance, source.maxDistance);
+    if (voice.oneShot) {
+      heard.push_back(one);
+    } else {
+      heard.insert(heard.begin(), one);
+    }
+  }
+  return heard;
+}
+
+AudioCommand AudioMixer::CommandFor(const Voice& voice, bool paused,
+                                    const SpatialGains::Listener& listener, float overall) const {
+  const AudioSource& source = *voice.source;
+  const float groupVolume = source.group == AudioGroup::Music ? musicVolume_ : effectsVolume_;
+  const float gain =
+      source.mute ? 0.0f : Clamp01(source.volume) * voice.volumeScale * groupVolume * overall;
+  const SpatialGains::Heard heard =
+      SpatialGains::For(listener, source.transform().position(), source.spatialBlend,
+                        source.minDistance, source.maxDistance);
+  return AudioCommand{.kind = AudioCommand::Kind::Update,
+                      .voice = voice.id,
+                      .gainLeft = gain * heard.left,
+                      .gainRight = gain * heard.right,
+                      .pitch = PitchSteps(source.pitch),
+                      .loops = !voice.oneShot && source.loop,
+                      .paused = paused};
+}
+
+void AudioMixer::Post(AudioCommand command) {
+  if (!backlog_.empty() || !renderer_->Post(command)) backlog_.push_back(command);
+}
+
+void AudioMixer::FlushBacklog() {
+  while (!backlog_.empty() && renderer_->Post(backlog_.front())) backlog_.pop_front();
+}
+
+void AudioMixer::TakeReleased() {
+  std::uint32_t id = 0;
+  while (renderer_->TakeReleased(id)) held_.erase(id);
+}
+
 void AudioMixer::MixAudio() {
   const int frames = std::max(output_->FramesWanted(Time::unscaledDeltaTime), 0);
-  if (!output_->keepsSound()) {
-    for (Voice& voice : voices_) {
-      if (listenerPaused_ && !voice.source->ignoreListenerPause) continue;
-      AdvanceVoice(voice, frames);
-    }
-    std::erase_if(voices_, [](const Voice& v) { return v.ended; });
-    return;
+  const bool keeps = output_->keepsSound();
+  if (keeps) {
+    TakeReleased();
+    FlushBacklog();
   }
-  mix_.assign(static_cast<std::size_t>(frames) * 2, 0.0f);
+  const SpatialGains::Listener listener =
+      keeps ? SpatialGains::FromCamera() : SpatialGains::Listener{};
+  const float overall = listenerVolume_ * masterVolume_;
   for (Voice& voice : voices_) {
-    if (listenerPaused_ && !voice.source->ignoreListenerPause) continue;
-    MixVoice(voice, frames);
+    const bool paused = listenerPaused_ && !voice.source->ignoreListenerPause;
+    if (!voice.clip->ready()) {
+      // Still being made, or not yet asked for: silent, and it starts from its beginning.
+      if (keeps && !paused) voice.clip->Prepare();
+      continue;
+    }
+    const std::int64_t pitch = PitchSteps(voice.source->pitch);
+    if (keeps) {
+      AudioCommand command = CommandFor(voice, paused, listener, overall);
+      if (!voice.posted) {
+        command.kind = AudioCommand::Kind::Start;
+        command.clip = voice.clip.get();
+        command.frame = voice.frame;
+        command.remainder = voice.remainder;
+        held_[voice.id] = voice.clip;
+        voice.posted = true;
+        voice.last = command;
+        Post(command);
+      } else if (command.gainLeft != voice.last.gainLeft ||
+                 command.gainRight != voice.last.gainRight || command.pitch != voice.last.pitch ||
+                 command.loops != voice.last.loops || command.paused != voice.last.paused) {
+        voice.last = command;
+        Post(command);
+      }
+    }
+    if (!paused) AdvanceVoice(voice, frames, pitch);
+  }
+  if (keeps && !output_->pulls()) {
+    mix_.resize(static_cast<std::size_t>(frames) * 2);
+    renderer_->Render(mix_);
+    output_->Write(mix_);
+  }
+  // A voice that ended by itself ends in the renderer by itself too; one that ran past the end
+  // its loop flag gave is told so, so it cannot go on there.
+  for (Voice& voice : voices_) {
+    if (voice.ended && voice.posted && voice.last.loops) {
+      voice.last.loops = false;
+      Post(voice.last);
+    }
   }
   std::erase_if(voices_, [](const Voice& v) { return v.ended; });
-  const float overall = listenerVolume_ * masterVolume_;
-  for (float& sample : mix_) sample = std::clamp(sample * overall, -1.0f, 1.0f);
-  output_->Write(mix_);
 }
 
-void AudioMixer::MixVoice(Voice& voice, int frames) {
+// The renderer's position steps summed up: after k steps from (frame, remainder) the position is
+// frame + k * stepFrames + (remainder + k * stepRemainder) / denominator. A clip that does not
+// loop has ended once that passes its length; a looping one wraps at the start of a step, so the
+// position before the last step is wrapped and the last step added to it, as the renderer leaves
+// it.
+void AudioMixer::AdvanceVoice(Voice& voice, int frames, std::int64_t pitch) const {
   const AudioClip& clip = *voice.clip;
-  const AudioSource& source = *voice.source;
-  if (!clip.ready()) {
-    // Still being made, or not yet asked for: silent, and it starts from its beginning.
-    if (output_->keepsSound()) clip.Prepare();
-    return;
-  }
-  const std::int64_t length = clip.samples();
-  if (length == 0) {
-    voice.ended = true;
-    return;
-  }
-  const bool loops = !voice.oneShot && source.loop;
-  const float groupVolume = source.group == AudioGroup::Music ? musicVolume_ : effectsVolume_;
-  const float gain = source.mute ? 0.0f : Clamp01(source.volume) * voice.volumeScale * groupVolume;
-  const std::int64_t outRate = output_->sampleRate();
-  const std::int64_t stepFrames = clip.frequency() / outRate;
-  const std::int64_t stepRemainder = clip.frequency() % outRate;
-  for (int i = 0; i < frames; ++i) {
-    if (voice.frame >= length) {
-      if (!loops) {
-        voice.ended = true;
-        return;
-      }
-      voice.frame %= length;
-    }
-    const auto a = static_cast<int>(voice.frame);
-    const std::int64_t next = voice.frame + 1;
-    const int b = next < length ? static_cast<int>(next) : (loops ? 0 : -1);
-    const float t = static_cast<float>(voice.remainder) / static_cast<float>(outRate);
-    for (int channel = 0; channel < 2; ++channel) {
-      const float first = clip.Sample(a, channel);
-      const float second = b >= 0 ? clip.Sample(b, channel) : 0.0f;
-      mix_[static_cast<std::size_t>(i) * 2 + channel] += gain * (first + (second - first) * t);
-    }
-    voice.frame += stepFrames;
-    voice.remainder += stepRemainder;
-    if (voice.remainder >= outRate) {
-      voice.remainder -= outRate;
-      ++voice.frame;
-    }
-  }
-  // A clip whose last frame was written in this mix has ended now, not a frame later.
-  if (!loops && voice.frame >= length) voice.ended = true;
-}
-
-// MixVoice's position steps summed up: after k steps from (frame, remainder) the position is
-// frame + k * stepFrames + (remainder + k * stepRemainder) / outRate. A clip that does not loop
-// has ended once that passes its length; a looping one wraps at the start of a step, so the
-// position before the last step is wrapped and the last step added to it, as MixVoice leaves it.
-void AudioMixer::AdvanceVoice(Voice& voice, int frames) const {
-  const AudioClip& clip = *voice.clip;
-  if (!clip.ready()) return;
   const std::int64_t length = clip.samples();
   if (length == 0) {
     voice.ended = true;
     return;
   }
   const bool loops = !voice.oneShot && voice.source->loop;
-  const std::int64_t outRate = output_->sampleRate();
-  const std::int64_t stepFrames = clip.frequency() / outRate;
-  const std::int64_t stepRemainder = clip.frequency() % outRate;
+  const std::int64_t denominator = std::int64_t{output_->sampleRate()} * AudioCommand::kPitchOne;
+  const std::int64_t stepTotal = std::int64_t{clip.frequency()} * pitch;
+  const std::int64_t stepFrames = stepTotal / denominator;
+  const std::int64_t stepRemainder = stepTotal % denominator;
   const auto advance = [&](std::int64_t steps) {
     const std::int64_t fraction = voice.remainder + steps * stepRemainder;
-    voice.frame += steps * stepFrames + fraction / outRate;
-    voice.remainder = fraction % outRate;
+    voice.frame += steps * stepFrames + fraction / denominator;
+    voice.remainder = fraction % denominator;
   };
   if (!loops) {
     if (voice.frame < length) advance(frames);

@@ -1,27 +1,35 @@
-// AudioMixer: the world's sound - the voices that play, the listener's volume and pause, and
-// the once-a-frame mix into the output.
+// AudioMixer: the world's sound - the voices that play, the listener's volume and pause, where
+// each voice is heard from, and the once-a-frame hand-over to the mixing.
 //
-// Owns: the voices (a source, a clip, a play position, one-shot or main), the listener state
-// and the output (a NullAudioOutput until another is set).
-// Depends on: World (the mix runs at the start of each frame, at the CollectInput point, for the
-// real time since the previous frame), AudioSource, AudioOutput.
+// Owns: the voices (a source, a clip, a play position, one-shot or main), the listener state,
+// the renderer that mixes them and the output (a NullAudioOutput until another is set).
+// Depends on: World (the hand-over runs at the start of each frame, in the audio-mix phase,
+// for the real time since the previous frame), AudioSource, AudioOutput, AudioRenderer,
+// SpatialGains and Camera::main() as the listener's place.
 // Never: holds a voice of a source that is gone: a source stops its voices in OnDisable and
-// OnDestroy, as a disabled source falls silent. Never runs game code, so the mix walks its
-// voices without guards.
-// Design decision: play positions advance in whole output frames with an exact integer step
-// (clip rate over output rate as a quotient and remainder), so a clip ends on the frame its
-// length says after any number of frames, with linear interpolation between clip samples.
-// While the listener is paused the voices of sources that do not ignore it neither sound nor
-// advance. The cost: one frame of latency, as a Play during a frame is first heard in the
-// next frame's mix.
+// OnDestroy, as a disabled source falls silent. Never runs game code, never waits for the mixing
+// thread, never frees a clip the renderer may still read (each is held until released).
+// Design decision: the main thread follows every voice's play position with the renderer's
+// exact integer step (clip rate times pitch over output rate as a quotient and remainder), so a
+// clip ends on the frame its length says after any number of frames, with or without a device;
+// it posts each voice's start, gains, pitch, loop and pause to the renderer, which keeps its own
+// positions and mixes in the device's thread (or, for a recording output, right away on the main
+// thread). While the listener is paused the voices of sources that do not ignore it neither
+// sound nor advance. The cost: one frame of latency, as a Play during a frame is first posted at
+// the next frame's hand-over.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioCommand.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/audio/AudioRenderer.h"
+#include "engine/audio/SpatialGains.h"
 #include "engine/core/WorldSystem.h"
 
 namespace engine {
@@ -55,31 +63,47 @@ class AudioMixer : public WorldSystem {
   void PlayOneShot(AudioSource& source, std::shared_ptr<const AudioClip> clip, float volumeScale);
   void StopAll(const AudioSource& source);
   bool IsPlayingMain(const AudioSource& source) const;
-  int voiceCount() const { return static_cast<int>(voices_.size()); }
 
-  void MixAudio() override;  // the frame's mix
+  int voiceCount() const { return static_cast<int>(voices_.size()); }
+  // Where and how loud each voice of `source` is heard now (its main clip first), for captions
+  // and tests; empty when it plays nothing.
+  std::vector<SpatialGains::Heard> HeardFrom(const AudioSource& source) const;
+  // Clips held for the renderer (voices playing, stopped ones not yet released).
+  int heldClipCount() const { return static_cast<int>(held_.size()); }
+
+  void MixAudio() override;  // the frame's hand-over to the device
 
  private:
   struct Voice {
     AudioSource* source = nullptr;
     std::shared_ptr<const AudioClip> clip;
+    std::uint32_t id = 0;
     std::int64_t frame = 0;      // clip frame at or before the play position
-    std::int64_t remainder = 0;  // the position's fraction, in output frames
+    std::int64_t remainder = 0;  // the position's fraction (see AudioCommand)
     float volumeScale = 1.0f;
     bool oneShot = false;
     bool ended = false;
+    bool posted = false;  // the renderer knows the voice
+    AudioCommand last;    // what was last posted, so unchanged voices post nothing
   };
 
   void Start(Voice voice);
-  // Adds `frames` frames of the voice into mix_; marks it ended at the end of a clip that does
-  // not loop.
-  void MixVoice(Voice& voice, int frames);
-  // What MixVoice does to the voice's position and end, without the samples, in constant time.
-  void AdvanceVoice(Voice& voice, int frames) const;
+  void Remove(Voice& voice);  // stops it in the renderer; the caller erases it
+  // What the mix does to the voice's position and end, without the samples, in constant time.
+  void AdvanceVoice(Voice& voice, int frames, std::int64_t pitch) const;
+  AudioCommand CommandFor(const Voice& voice, bool paused, const SpatialGains::Listener& listener,
+                          float overall) const;
+  void Post(AudioCommand command);
+  void FlushBacklog();
+  void TakeReleased();
 
+  std::unique_ptr<AudioRenderer> renderer_;  // before output_: outlives the device's thread
   std::unique_ptr<AudioOutput> output_;
   std::vector<Voice> voices_;
+  std::unordered_map<std::uint32_t, std::shared_ptr<const AudioClip>> held_;
+  std::deque<AudioCommand> backlog_;  // commands the renderer's queue had no room for yet
   std::vector<float> mix_;
+  std::uint32_t nextVoice_ = 1;
   float listenerVolume_ = 1.0f;
   bool listenerPaused_ = false;
   float masterVolume_ = 1.0f;

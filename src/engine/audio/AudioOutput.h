@@ -1,22 +1,25 @@
 // AudioOutput: where the mixer's sound goes - the device side of the mixer.
 //
 // Owns: nothing of the mixer; an implementation owns its device or its recording.
-// Depends on: nothing. Implementations: NullAudioOutput (silent, headless), RecordingAudioOutput
-// (tests read what was played), and the SDL device of the windowed front end.
-// Never: calls back into the mixer or the game; everything happens on the main thread, in the
-// mixer's per-frame call.
-// Design decision: the mixer pushes once a frame: it asks how many frames the device wants for
-// the real time that passed and writes exactly that many, 32-bit float stereo interleaved, at
-// the output's rate. Play positions therefore advance with real time in every kind of run, and
-// a non-looping clip stops playing when its last frame is written. An SDL device keeps a queue a
-// few frames deep (SDL_QueueAudio, or its own ring buffer read by its callback), answering with
-// what tops that queue up; the cost is that latency is the queue depth, about 50 ms.
+// Depends on: AudioRenderer (a pulling output reads it). Implementations: NullAudioOutput
+// (silent, headless), RecordingAudioOutput (tests read what was played), and the SDL device of
+// the windowed front end.
+// Never: calls into the game; a pushed output is only called on the main thread, a pulling one
+// only reads the renderer it is connected to, from its own thread.
+// Design decision: two ways of being fed. A pushed output (the recordings of tests and scripts)
+// is written once a frame on the main thread with exactly the frames the real time that passed
+// asks for, so its record is exact. A pulling output (the device) mixes on its own thread from
+// the renderer, so a long frame on the main thread is never heard. In both the main thread moves
+// its own copy of each play position on by the real time passed, so a non-looping clip stops
+// playing when its last frame is due.
 #pragma once
 
 #include <span>
 #include <string>
 
 namespace engine {
+
+class AudioRenderer;
 
 // A sound the mixer started: what the recording output keeps for tests and the script driver.
 struct PlayReport {
@@ -39,6 +42,11 @@ class AudioOutput {
   // False for an output that drops what it is given: clips still being made are not made for it,
   // and the mixer only moves the play positions on, exactly as mixing would, and writes nothing.
   virtual bool keepsSound() const { return true; }
+  // True for an output that mixes itself, on its own thread, from the renderer it is given
+  // (Connect, before the first frame and with nullptr before the renderer goes); Write is then
+  // never called.
+  virtual bool pulls() const { return false; }
+  virtual void Connect(AudioRenderer* renderer) { (void)renderer; }
   // A sound was started (Play or PlayOneShot); devices ignore it.
   virtual void Started(const PlayReport& report) { (void)report; }
 };

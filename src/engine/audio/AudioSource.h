@@ -6,9 +6,10 @@
 // Depends on: AudioMixer (found once, on first use), AudioClip.
 // Never: plays while disabled or on an inactive object: Play then logs a warning naming the
 // fix, and disabling a playing source silences it (main clip and one-shots).
-// Design decision: all sound is heard alike wherever its source stands (no 3D attenuation):
-// the game is played close up on a phone, and every sound it plays is a cue. The cost is no
-// sense of distance.
+// Design decision: a source is 2D (heard alike from everywhere: UI, music) unless its scene sets
+// spatialBlend; a 3D source is panned and falls off with its distance from the active camera
+// (SpatialGains), so the player finds a barking dog by ear. Pitch scales the playback speed (an
+// engine's note); there is no Doppler.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,10 @@ class AudioSource : public Component {
   bool playOnAwake = false;                // play `clip` each time the source is enabled
   bool ignoreListenerPause = false;        // keeps sounding while AudioListener::pause is set
   AudioGroup group = AudioGroup::Effects;  // the scene marks background tunes as Music
+  float spatialBlend = 0.0f;               // 0 heard as 2D .. 1 placed in space, read live
+  float minDistance = 2.0f;                // metres: full loudness within
+  float maxDistance = 40.0f;               // metres: silent beyond
+  float pitch = 1.0f;                      // playback speed, 0.05..4, read live
 
   void Play();  // `clip` from its start (a playing main clip restarts)
   void Stop();  // the main clip and every one-shot

@@ -261,6 +261,13 @@ std::shared_ptr<AudioClip> SoundGenerator::ButtonClick() {
   return Make(kButtonClick, std::move(out), 0.6f);
 }
 
+std::shared_ptr<AudioClip> SoundGenerator::Tone(const std::string& name) {
+  std::vector<float> out = Silence(0.12);
+  AddChirp(out, 0.0f, 0.12f, 660.0f, 620.0f, 1.0f, 0.04f);
+  Normalize(out, 0.3f);
+  return AudioClip::Create(name, kSampleRate, 1, std::move(out));
+}
+
 std::shared_ptr<AudioClip> SoundGenerator::CarHorn() {
   // Two reedy tones a little under a major third apart, as a car's pair of horns.
   constexpr float kLength = 0.7f;

@@ -1,6 +1,7 @@
-// SoundGenerator: makes every sound of the game at start-up - the button click, the car horn,
-// the sliding door, picking up and putting back, the splash of water, the hair dryer and three
-// background tunes of eight bars.
+// SoundGenerator: the generated stand-ins of the game's sound files - the button click, the car
+// horn, the sliding door, picking up and putting back, the splash of water, the hair dryer, three
+// background tunes of eight bars, and a short tone for any other name - played when a file is
+// missing or damaged.
 //
 // Owns: the recipes (oscillators, noise, envelopes and filters) and the names the scenes load
 // the clips by (Resources::Load<AudioClip>(SoundGenerator::kCarHorn)).
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <stop_token>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -47,6 +49,9 @@ class SoundGenerator {
   static std::shared_ptr<AudioClip> TuneMorning(std::stop_token stop = {});
   static std::shared_ptr<AudioClip> TunePlaytime(std::stop_token stop = {});
   static std::shared_ptr<AudioClip> TuneEvening(std::stop_token stop = {});
+
+  // A short soft tone under any name: what a sound with no recipe plays when its file is missing.
+  static std::shared_ptr<AudioClip> Tone(const std::string& name);
 
   static std::vector<std::shared_ptr<AudioClip>> All();
   // Makes them all and registers each in Resources under its name.

@@ -31,7 +31,8 @@ void FocusInput::CollectInput() {
   }
   const bool closeKey = input.GetKeyDown(KeyCode::Backspace) || input.GetKeyDown(KeyCode::Q);
   if (input.GetKeyDown(KeyCode::Escape) || (closeKey && now == Controls::Free)) {
-    navigator.Back();
+    // A screen closed by Esc is closed once: the game's own Esc (pausing) must not see it too.
+    if (navigator.Back()) input.ConsumeKeyDown(KeyCode::Escape);
   }
 
   const int x = Sign(input.GetAxis("Horizontal"));

@@ -52,6 +52,9 @@ void InputSystem::KeyPressed(KeyCode key) {
 void InputSystem::MouseMove(Vector2 position) {
   queue_.push_back({EventKind::MouseMove, 0, position});
 }
+void InputSystem::MouseDelta(Vector2 pixels) {
+  queue_.push_back({EventKind::MouseDelta, 0, pixels});
+}
 void InputSystem::MouseButtonDown(int button) {
   queue_.push_back({EventKind::MouseDown, button, {}});
 }
@@ -65,6 +68,7 @@ void InputSystem::GamepadUsed() { queue_.push_back({EventKind::GamepadUsed, 0, {
 
 void InputSystem::CollectInput() {
   BeginFrame();
+  collecting_ = true;
   std::vector<Event> pending;
   pending.swap(queue_);
   std::vector<Source> waiting;
@@ -104,6 +108,7 @@ void InputSystem::CollectInput() {
   }
   ApplyMultiTouchRule();
   DispatchToUi();
+  collecting_ = false;
 }
 
 void InputSystem::BeginFrame() {
@@ -119,6 +124,7 @@ void InputSystem::BeginFrame() {
   framePressed_ = KeyCode::None;
   frameKeyDown_ = KeyCode::None;
   frameAxes_.clear();
+  frameAxes_.swap(nextFrameAxes_);
 }
 
 bool InputSystem::Apply(const Event& e) {
@@ -153,16 +159,13 @@ bool InputSystem::Apply(const Event& e) {
       lastDevice_ = Device::KeyboardMouse;
       return true;
     case EventKind::MouseMove: {
-      // The first position a pointer reports (it entering the window) is where it is, not a
-      // move from the corner: as a move it would swing the view round at the start.
-      if (mousePositionKnown_) frameMouseDelta_ += e.value - mousePosition_;
-      mousePositionKnown_ = true;
       mouseSeen_ = true;
       lastDevice_ = Device::KeyboardMouse;
       mousePosition_ = e.value;
       if (mouseActsAsTouch && mouseButtons_[0].held) ApplyTouchMove(kMouseDevice, e.value);
       return true;
     }
+    case EventKind::MouseDelta: frameMouseDelta_ += e.value; return true;
     case EventKind::MouseDown:
     case EventKind::MouseUp: {
       if (e.id < 0 || e.id >= kMouseButtons) return true;
@@ -333,6 +336,10 @@ bool InputSystem::GetKeyDown(KeyCode key) const {
   const auto* b = Lookup(keys_, static_cast<int>(key));
   return b != nullptr && b->downFrame == frame_;
 }
+void InputSystem::ConsumeKeyDown(KeyCode key) {
+  const auto i = static_cast<std::size_t>(key);
+  if (i < keys_.size() && keys_[i].downFrame == frame_) keys_[i].downFrame = -1;
+}
 bool InputSystem::GetKeyUp(KeyCode key) const {
   const auto* b = Lookup(keys_, static_cast<int>(key));
   return b != nullptr && b->upFrame == frame_;
@@ -370,8 +377,8 @@ float InputSystem::GetAxis(std::string_view name) const {
     value += KeyAxis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow);
     return Clamp(value, -1.0f, 1.0f);
   }
-  if (name == "Mouse X") return value + frameMouseDelta_.x * kMouseAxisScale;
-  if (name == "Mouse Y") return value + frameMouseDelta_.y * kMouseAxisScale;
+  if (name == "Mouse X") return value + frameMouseDelta_.x * kMouseAxisScale * mouseLookScale.x;
+  if (name == "Mouse Y") return value + frameMouseDelta_.y * kMouseAxisScale * mouseLookScale.y;
   return value;
 }
 
@@ -384,10 +391,11 @@ void InputSystem::SetAxis(std::string_view name, float value) {
 }
 
 void InputSystem::AddAxisDelta(std::string_view name, float delta) {
-  if (auto it = frameAxes_.find(name); it != frameAxes_.end()) {
+  auto& axes = collecting_ ? frameAxes_ : nextFrameAxes_;
+  if (auto it = axes.find(name); it != axes.end()) {
     it->second += delta;
   } else {
-    frameAxes_.emplace(std::string(name), delta);
+    axes.emplace(std::string(name), delta);
   }
 }
 

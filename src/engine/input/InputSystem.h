@@ -17,8 +17,11 @@
 // Cancelled.
 // The mouse: with mouseActsAsTouch (the default) the left button held down is one more touch.
 // Axes: "Horizontal" / "Vertical" = on-screen joystick plus WASD / arrow keys, clamped to
-// -1..1; "Look X" / "Look Y" = this frame's drag on the look area; "Mouse X" / "Mouse Y" =
-// this frame's mouse motion in pixels times 0.1. Other names are whatever the controls set.
+// -1..1; "Look X" / "Look Y" = this frame's drag on the look area (and the gamepad's stick);
+// "Mouse X" / "Mouse Y" = this frame's captured mouse motion (MouseDelta) in pixels times 0.1
+// times mouseLookScale. A free pointer moving (MouseMove) never turns the view. Look axes are
+// amounts of this frame, never rates: the view turns by them, not by them times frame time.
+// Deltas added between frames (AddAxisDelta from a device pump) count in the next frame.
 // Design decision: "the UI has the pointer" is answered here (uiHasPointer), from the UI's own
 // record of which pointers went down on a widget, so the first-person controller asks one
 // place and ignores drags that belong to a panel or the office computer.
@@ -60,6 +63,8 @@ class InputSystem : public WorldSystem {
   // reads (which the front end then sends with KeyDown, if any). Only lastPressedKey sees it.
   void KeyPressed(KeyCode key);
   void MouseMove(Vector2 position);
+  // Motion of the captured (hidden, relative) mouse, in pixels with y up: what looking reads.
+  void MouseDelta(Vector2 pixels);
   void MouseButtonDown(int button);
   void MouseButtonUp(int button);
   void MouseWheel(Vector2 steps);
@@ -75,6 +80,8 @@ class InputSystem : public WorldSystem {
   // The player's touch look sensitivity, with a negative side for an inverted axis; the look
   // area multiplies its drag by it. The front end sets it from the settings.
   Vector2 touchLookScale{1.0f, 1.0f};
+  // The same for the captured mouse ("Mouse X" / "Mouse Y").
+  Vector2 mouseLookScale{1.0f, 1.0f};
 
   // --- This frame ------------------------------------------------------------------------
   const std::vector<Touch>& touches() const { return reported_; }
@@ -84,6 +91,9 @@ class InputSystem : public WorldSystem {
   bool GetKey(KeyCode key) const;
   bool GetKeyDown(KeyCode key) const;
   bool GetKeyUp(KeyCode key) const;
+  // This frame's press of `key` has been acted on (a focused screen took Esc as "back"): from
+  // now on this frame GetKeyDown reads false, so nothing acts on the same press twice.
+  void ConsumeKeyDown(KeyCode key);
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
@@ -109,7 +119,9 @@ class InputSystem : public WorldSystem {
   float GetAxis(std::string_view name) const;
   // Held value of a control's axis (the joystick), until set again.
   void SetAxis(std::string_view name, float value);
-  // Adds to an axis for this frame only (the look area); cleared when the next frame starts.
+  // Adds to an axis for one frame only (the look area); cleared when the next frame starts.
+  // Called while a frame collects its input, it counts in that frame; called between frames
+  // (a device pump), it counts in the next one, so nothing added is wiped unread.
   void AddAxisDelta(std::string_view name, float delta);
 
   // The UI has this finger: it went down on a widget and has not lifted.
@@ -129,6 +141,7 @@ class InputSystem : public WorldSystem {
     KeyUp,
     KeyPressed,
     MouseMove,
+    MouseDelta,
     MouseDown,
     MouseUp,
     Wheel,
@@ -185,9 +198,10 @@ class InputSystem : public WorldSystem {
   bool touchInUse_ = false;
   Device lastDevice_ = Device::None;
   bool mouseSeen_ = false;
-  bool mousePositionKnown_ = false;  // a MouseMove has said where the pointer is
   std::map<std::string, float, std::less<>> heldAxes_;
   std::map<std::string, float, std::less<>> frameAxes_;
+  std::map<std::string, float, std::less<>> nextFrameAxes_;
+  bool collecting_ = false;
   long long frame_ = 0;
 };
 

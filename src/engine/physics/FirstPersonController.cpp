@@ -25,7 +25,7 @@ void FirstPersonController::Awake() {
 void FirstPersonController::Update() {
   const auto dt = static_cast<float>(Time::deltaTime);
   if (mover_ == nullptr || dt <= 0.0f) return;
-  Look(dt);
+  Look();
   Crouch();
 
   Vector2 axes = moveInput;
@@ -48,9 +48,9 @@ void FirstPersonController::Update() {
   if ((flags & kCollidedAbove) != 0 && verticalSpeed_ > 0.0f) verticalSpeed_ = 0.0f;
 }
 
-void FirstPersonController::Look(float dt) {
-  transform().Rotate(Vector3(0.0f, lookInput.x * turnSpeed * dt, 0.0f), Space::World);
-  pitch_ = std::clamp(pitch_ - lookInput.y * turnSpeed * dt, -pitchLimit, pitchLimit);
+void FirstPersonController::Look() {
+  transform().Rotate(Vector3(0.0f, lookInput.x * lookDegrees, 0.0f), Space::World);
+  pitch_ = std::clamp(pitch_ - lookInput.y * lookDegrees, -pitchLimit, pitchLimit);
   if (Transform* camera = cameraTransform.get()) {
     camera->localRotation = EulerToQuaternion(Vector3(pitch_, 0.0f, 0.0f));
   }

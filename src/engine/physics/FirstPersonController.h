@@ -22,8 +22,10 @@ class CharacterMover;
 
 class FirstPersonController : public Component {
  public:
-  // Input for this frame: moveInput.x strafes right, .y walks forward; lookInput.x turns
-  // right, .y looks up. Axes in [-1, 1].
+  // Input for this frame: moveInput.x strafes right, .y walks forward, in [-1, 1]; lookInput.x
+  // turns right, .y looks up, by lookDegrees per unit. A look input is this frame's movement (a
+  // mouse's pixels, a finger's drag), not a rate: the same movement turns the same angle at
+  // any frame rate.
   Vector2 moveInput{0.0f};
   Vector2 lookInput{0.0f};
   bool runHeld = false;
@@ -34,8 +36,8 @@ class FirstPersonController : public Component {
   float walkSpeed = 3.0f;  // m/s
   float runSpeed = 6.0f;
   float crouchSpeed = 1.5f;
-  float turnSpeed = 120.0f;   // degrees per second at full axis
-  float pitchLimit = 80.0f;   // degrees up and down
+  float lookDegrees = 2.0f;   // degrees per unit of look input
+  float pitchLimit = 85.0f;   // degrees up and down
   float jumpHeight = 1.0f;    // metres
   float gravity = 20.0f;      // m/s², a little stronger than the world's for a snappy jump
   float crouchHeight = 1.0f;  // capsule height while crouching
@@ -48,7 +50,7 @@ class FirstPersonController : public Component {
   void Update() override;
 
  private:
-  void Look(float dt);
+  void Look();
   void Crouch();
 
   CharacterMover* mover_ = nullptr;

@@ -5,24 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRouter.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/LookArea.h"
-#include "engine/physics/FirstPersonController.h"
 #include "engine/render/KeyMap.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/vehicle/CarController.h"
 
 namespace engine {
 namespace {
 
-// Pixels of captured mouse motion per unit of "Mouse X", as InputSystem scales free motion.
-constexpr float kMouseAxisScale = 0.1f;
 // Gamepad look: axis units per second at full stick deflection.
 constexpr float kStickLookRate = 12.0f;
 constexpr float kStickDeadZone = 0.18f;
+// The window id posted events carry; SDL numbers real windows from 1 upwards.
+constexpr Uint32 kPostedWindowId = 0x5C12A7u;
 
 float Stick(_SDL_GameController* controller, SDL_GameControllerAxis axis) {
   const float value = SDL_GameControllerGetAxis(controller, axis) / 32767.0f;
@@ -57,14 +52,52 @@ int MouseButtonIndex(std::uint8_t button) {
   }
 }
 
+std::uint8_t SdlMouseButton(int index) {
+  switch (index) {
+    case 1: return SDL_BUTTON_RIGHT;
+    case 2: return SDL_BUTTON_MIDDLE;
+    default: return SDL_BUTTON_LEFT;
+  }
+}
+
+SDL_Scancode ScancodeOf(KeyCode key) {
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    if (KeyMap::FromScancode(code) == key) return static_cast<SDL_Scancode>(code);
+  }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
+// The window id of an event that has one (0 for the others).
+Uint32 WindowIdOf(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return event.key.windowID;
+    case SDL_MOUSEMOTION: return event.motion.windowID;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return event.button.windowID;
+    case SDL_MOUSEWHEEL: return event.wheel.windowID;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: return event.tfinger.windowID;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
-InputPump::InputPump(SDL_Window* window) : window_(window) {
+InputPump::InputPump(SDL_Window* window, World& world) : window_(window), world_(world) {
   controllerStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  InputRouter::Of(world_).onCaptureChanged = [this](bool captured) {
+    const bool grab = captured && grabPointer;
+    if (grab == grabbed_) return;
+    grabbed_ = grab;
+    SDL_SetRelativeMouseMode(grab ? SDL_TRUE : SDL_FALSE);
+  };
 }
 
 InputPump::~InputPump() {
-  if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);
+  InputRouter::Of(world_).onCaptureChanged = nullptr;
+  if (grabbed_) SDL_SetRelativeMouseMode(SDL_FALSE);
   if (controller_ != nullptr) SDL_GameControllerClose(controller_);
   if (controllerStarted_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -81,87 +114,85 @@ Vector2 InputPump::ToScreen(float x, float y) const {
   return {x * sx, static_cast<float>(pixelsH) - y * sy};
 }
 
-InputPump::Requests InputPump::Pump(World& world, const RenderSettings& settings,
-                                    double realDeltaTime) {
+Vector2 InputPump::ToWindow(Vector2 pixels) const {
+  int pointsW = 1;
+  int pointsH = 1;
+  int pixelsW = 1;
+  int pixelsH = 1;
+  SDL_GetWindowSize(window_, &pointsW, &pointsH);
+  SDL_GL_GetDrawableSize(window_, &pixelsW, &pixelsH);
+  const float sx = static_cast<float>(std::max(pointsW, 1)) / static_cast<float>(pixelsW);
+  const float sy = static_cast<float>(std::max(pointsH, 1)) / static_cast<float>(pixelsH);
+  return {pixels.x * sx, (static_cast<float>(pixelsH) - pixels.y) * sy};
+}
+
+InputPump::Requests InputPump::Pump(const RenderSettings& settings, double realDeltaTime,
+                                    Source source) {
   Requests requests;
-  InputSystem::Of(world).touchLookScale = {
-      settings.touchSensitivity * (settings.invertX ? -1.0f : 1.0f),
-      settings.touchSensitivity * (settings.invertY ? -1.0f : 1.0f)};
+  InputRouter& router = InputRouter::Of(world_);
+  router.SetLookSettings({settings.mouseSensitivity, settings.touchSensitivity,
+                          settings.gamepadSensitivity, settings.invertX, settings.invertY});
   SDL_Event event;
-  while (SDL_PollEvent(&event) != 0) Handle(event, world, settings, requests);
-  if (captured_ && !WantsCapture(world)) SetCaptured(world, false);
-  PollController(world, settings, realDeltaTime);
-  Drive(world);
+  while (SDL_PollEvent(&event) != 0) {
+    if (source == Source::Devices || WindowIdOf(event) == kPostedWindowId) {
+      Handle(event, requests);
+      continue;
+    }
+    // A driven run: the watcher can only stop it.
+    const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+    const bool closing =
+        event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
+    if (event.type == SDL_QUIT || escape || closing) requests.quit = true;
+  }
+  if (source == Source::Devices) PollController(realDeltaTime);
+  router.Settle();
   return requests;
 }
 
-void InputPump::Handle(const SDL_Event& event, World& world, const RenderSettings& settings,
-                       Requests& requests) {
-  InputSystem& input = InputSystem::Of(world);
+void InputPump::Handle(const SDL_Event& event, Requests& requests) {
+  InputRouter& router = InputRouter::Of(world_);
+  DeviceEvent out;
   switch (event.type) {
-    case SDL_QUIT: requests.quit = true; break;
+    case SDL_QUIT: requests.quit = true; return;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        input.ReleaseAll();
-        gameKeysHeld_.fill(0);
-        sent_.fill(KeyCode::None);
-        SetCaptured(world, false);
-        requests.focusLost = true;
-      }
+      if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+      requests.focusLost = true;
+      out.kind = DeviceEvent::Kind::FocusLost;
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = event.type == SDL_KEYDOWN;
-      if (down && event.key.repeat != 0) break;
-      const int scancode = event.key.keysym.scancode;
-      const KeyCode key = KeyMap::FromScancode(scancode);
+      if (down && event.key.repeat != 0) return;
+      const KeyCode key = KeyMap::FromScancode(event.key.keysym.scancode);
       if (down && key == KeyCode::F11) requests.toggleFullscreen = true;
       if (down && key == KeyCode::F12) requests.screenshot = true;
-      if (down && key == KeyCode::Escape && captured_) SetCaptured(world, false);
-      if (key == KeyCode::F11 || key == KeyCode::F12) break;
-      if (down) input.KeyPressed(key);  // a settings screen binding a key reads this one
-      const KeyCode gameKey = down ? (translateKey ? translateKey(key) : key) : KeyCode::None;
-      SendKey(world, scancode, gameKey, down);
+      if (key == KeyCode::F11 || key == KeyCode::F12) return;
+      out.kind = DeviceEvent::Kind::Key;
+      out.key = key;
+      out.down = down;
       break;
     }
     case SDL_MOUSEMOTION:
-      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      if (captured_) {
-        const float sx = settings.invertX ? -1.0f : 1.0f;
-        const float sy = settings.invertY ? -1.0f : 1.0f;
-        const float scale = kMouseAxisScale * settings.mouseSensitivity;
-        input.AddAxisDelta("Mouse X", static_cast<float>(event.motion.xrel) * scale * sx);
-        input.AddAxisDelta("Mouse Y", -static_cast<float>(event.motion.yrel) * scale * sy);
-      } else {
-        input.MouseMove(
-            ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
-      }
+      if (event.motion.which == SDL_TOUCH_MOUSEID) return;
+      out.kind = DeviceEvent::Kind::MouseMotion;
+      out.position =
+          ToScreen(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      out.motion = {static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)};
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (event.button.which == SDL_TOUCH_MOUSEID) break;
-      const int button = MouseButtonIndex(event.button.button);
-      if (button < 0) break;
-      if (event.type == SDL_MOUSEBUTTONDOWN) {
-        if (!captured_ && button == 0 && WantsCapture(world)) {
-          const Vector2 at =
-              ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
-          GameObject* hit = UiSystem::Of(world).Raycast(at);
-          // A click on the view (nothing, or only the look area) starts looking around.
-          if (hit == nullptr || hit->GetComponent<LookArea>() != nullptr) {
-            SetCaptured(world, true);
-            break;
-          }
-        }
-        input.MouseButtonDown(button);
-      } else {
-        input.MouseButtonUp(button);
-      }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID) return;
+      out.kind = DeviceEvent::Kind::MouseButton;
+      out.button = MouseButtonIndex(event.button.button);
+      if (out.button < 0) return;
+      out.down = event.type == SDL_MOUSEBUTTONDOWN;
+      out.position =
+          ToScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
-    }
     case SDL_MOUSEWHEEL:
-      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
-      input.MouseWheel({static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return;
+      out.kind = DeviceEvent::Kind::Wheel;
+      out.motion = {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)};
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -169,85 +200,111 @@ void InputPump::Handle(const SDL_Event& event, World& world, const RenderSetting
       int w = 1;
       int h = 1;
       SDL_GL_GetDrawableSize(window_, &w, &h);
-      const Vector2 at{event.tfinger.x * static_cast<float>(w),
-                       (1.0f - event.tfinger.y) * static_cast<float>(h)};
-      const auto finger = static_cast<std::int64_t>(event.tfinger.fingerId);
-      if (event.type == SDL_FINGERDOWN) input.TouchDown(finger, at);
-      if (event.type == SDL_FINGERMOTION) input.TouchMove(finger, at);
-      if (event.type == SDL_FINGERUP) input.TouchUp(finger, at);
+      out.kind = event.type == SDL_FINGERDOWN ? DeviceEvent::Kind::FingerDown
+                 : event.type == SDL_FINGERUP ? DeviceEvent::Kind::FingerUp
+                                              : DeviceEvent::Kind::FingerMove;
+      out.finger = static_cast<std::int64_t>(event.tfinger.fingerId);
+      out.position = {event.tfinger.x * static_cast<float>(w),
+                      (1.0f - event.tfinger.y) * static_cast<float>(h)};
       break;
     }
     case SDL_CONTROLLERDEVICEADDED:
       if (controller_ == nullptr) controller_ = SDL_GameControllerOpen(event.cdevice.which);
-      break;
+      return;
     case SDL_CONTROLLERDEVICEREMOVED:
       if (controller_ != nullptr && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(
                                         controller_)) == event.cdevice.which) {
         SDL_GameControllerClose(controller_);
         controller_ = nullptr;
+        InputSystem& input = InputSystem::Of(world_);
         input.SetAxis("Horizontal", 0.0f);
         input.SetAxis("Vertical", 0.0f);
         stick_ = Vector2{0.0f};
+        router.padThrottle = router.padSteering = 0.0f;
       }
-      break;
+      return;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: {
-      const KeyCode key = ControllerKey(event.cbutton.button);
-      if (key == KeyCode::None) break;
-      // Controller buttons use scancode slots past the keyboard's.
-      SendKey(world, 400 + event.cbutton.button, key, event.type == SDL_CONTROLLERBUTTONDOWN);
-      InputSystem::Of(world).GamepadUsed();
+    case SDL_CONTROLLERBUTTONUP:
+      out.kind = DeviceEvent::Kind::PadButton;
+      out.key = ControllerKey(event.cbutton.button);
+      if (out.key == KeyCode::None) return;
+      out.button = event.cbutton.button;
+      out.down = event.type == SDL_CONTROLLERBUTTONDOWN;
+      InputSystem::Of(world_).GamepadUsed();
+      break;
+    default: return;
+  }
+  router.Handle(out);
+}
+
+void InputPump::Post(const DeviceEvent& e) {
+  SDL_Event event{};
+  switch (e.kind) {
+    case DeviceEvent::Kind::Key:
+      event.type = e.down ? SDL_KEYDOWN : SDL_KEYUP;
+      event.key.windowID = kPostedWindowId;
+      event.key.state = e.down ? SDL_PRESSED : SDL_RELEASED;
+      event.key.keysym.scancode = ScancodeOf(e.key);
+      event.key.keysym.sym = SDL_GetKeyFromScancode(event.key.keysym.scancode);
+      break;
+    case DeviceEvent::Kind::MouseMotion: {
+      const Vector2 at = ToWindow(e.position);
+      event.type = SDL_MOUSEMOTION;
+      event.motion.windowID = kPostedWindowId;
+      event.motion.x = static_cast<Sint32>(std::lround(at.x));
+      event.motion.y = static_cast<Sint32>(std::lround(at.y));
+      event.motion.xrel = static_cast<Sint32>(std::lround(e.motion.x));
+      event.motion.yrel = static_cast<Sint32>(std::lround(e.motion.y));
       break;
     }
-    default: break;
+    case DeviceEvent::Kind::MouseButton: {
+      const Vector2 at = ToWindow(e.position);
+      event.type = e.down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      event.button.windowID = kPostedWindowId;
+      event.button.button = SdlMouseButton(e.button);
+      event.button.state = e.down ? SDL_PRESSED : SDL_RELEASED;
+      event.button.clicks = 1;
+      event.button.x = static_cast<Sint32>(std::lround(at.x));
+      event.button.y = static_cast<Sint32>(std::lround(at.y));
+      break;
+    }
+    case DeviceEvent::Kind::Wheel:
+      event.type = SDL_MOUSEWHEEL;
+      event.wheel.windowID = kPostedWindowId;
+      event.wheel.x = static_cast<Sint32>(e.motion.x);
+      event.wheel.y = static_cast<Sint32>(e.motion.y);
+      break;
+    case DeviceEvent::Kind::FingerDown:
+    case DeviceEvent::Kind::FingerMove:
+    case DeviceEvent::Kind::FingerUp: {
+      int w = 1;
+      int h = 1;
+      SDL_GL_GetDrawableSize(window_, &w, &h);
+      event.type = e.kind == DeviceEvent::Kind::FingerDown ? SDL_FINGERDOWN
+                   : e.kind == DeviceEvent::Kind::FingerUp ? SDL_FINGERUP
+                                                           : SDL_FINGERMOTION;
+      event.tfinger.windowID = kPostedWindowId;
+      event.tfinger.fingerId = e.finger;
+      event.tfinger.x = e.position.x / static_cast<float>(std::max(w, 1));
+      event.tfinger.y = 1.0f - e.position.y / static_cast<float>(std::max(h, 1));
+      break;
+    }
+    case DeviceEvent::Kind::PadButton:
+    case DeviceEvent::Kind::FocusLost:
+      // A pad's buttons and the focus have no posted form; they go to the router as they are.
+      InputRouter::Of(world_).Handle(e);
+      return;
   }
+  SDL_PushEvent(&event);
 }
 
-void InputPump::SendKey(World& world, int scancode, KeyCode gameKey, bool down) {
-  if (scancode < 0 || scancode >= static_cast<int>(sent_.size())) return;
-  InputSystem& input = InputSystem::Of(world);
-  auto& slot = sent_[static_cast<std::size_t>(scancode)];
-  if (down) {
-    if (slot != KeyCode::None || gameKey == KeyCode::None) return;
-    slot = gameKey;
-    if (gameKeysHeld_[static_cast<std::size_t>(gameKey)]++ == 0) input.KeyDown(gameKey);
-    return;
-  }
-  const KeyCode released = slot;
-  slot = KeyCode::None;
-  if (released == KeyCode::None) return;
-  if (--gameKeysHeld_[static_cast<std::size_t>(released)] == 0) input.KeyUp(released);
-}
-
-bool InputPump::WantsCapture(World& world) const {
-  if (Time::timeScale == 0.0) return false;
-  const auto* walker = world.FindObjectOfType<FirstPersonController>();
-  if (walker == nullptr || !walker->isActiveAndEnabled()) return false;
-  int w = 1;
-  int h = 1;
-  SDL_GL_GetDrawableSize(window_, &w, &h);
-  // A panel opened over the view (anything under the centre but the look area) wants the pointer.
-  GameObject* hit =
-      UiSystem::Of(world).Raycast({static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
-  return hit == nullptr || hit->GetComponent<LookArea>() != nullptr;
-}
-
-void InputPump::SetCaptured(World& world, bool captured) {
-  if (captured == captured_) return;
-  captured_ = captured;
-  SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE);
-  InputSystem& input = InputSystem::Of(world);
-  // While looking, clicks are not taps on the UI; the left button, if held, lifts first.
-  if (captured) input.MouseButtonUp(0);
-  input.mouseActsAsTouch = !captured;
-}
-
-void InputPump::PollController(World& world, const RenderSettings& settings, double dt) {
+void InputPump::PollController(double dt) {
+  InputRouter& router = InputRouter::Of(world_);
   if (controller_ == nullptr) return;
-  InputSystem& input = InputSystem::Of(world);
+  InputSystem& input = InputSystem::Of(world_);
   const Vector2 move{Stick(controller_, SDL_CONTROLLER_AXIS_LEFTX),
                      -Stick(controller_, SDL_CONTROLLER_AXIS_LEFTY)};
-  // The pad's sticks count as a device in use, as its buttons (sent as keys) do.
+  // The pad's sticks count as a device in use, as its buttons do.
   if (move != Vector2{0.0f} || Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTX) != 0.0f ||
       Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTY) != 0.0f) {
     input.GamepadUsed();
@@ -258,41 +315,16 @@ void InputPump::PollController(World& world, const RenderSettings& settings, dou
     input.SetAxis("Vertical", move.y);
     stick_ = move;
   }
-  const float sx = settings.invertX ? -1.0f : 1.0f;
-  const float sy = settings.invertY ? -1.0f : 1.0f;
-  const float rate = kStickLookRate * settings.gamepadSensitivity * static_cast<float>(dt);
+  // A held stick turns at a rate, so its look is scaled by the frame's time (unlike a mouse).
+  const Vector2 scale = router.padLookScale() * (kStickLookRate * static_cast<float>(dt));
   const float lookX = Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTX);
   const float lookY = -Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTY);
-  if (lookX != 0.0f) input.AddAxisDelta("Look X", lookX * rate * sx);
-  if (lookY != 0.0f) input.AddAxisDelta("Look Y", lookY * rate * sy);
-}
-
-void InputPump::Drive(World& world) {
-  auto* car = world.FindObjectOfType<CarController>();
-  if (car == nullptr || !car->isActiveAndEnabled()) {
-    drivingByKeys_ = false;
-    return;
-  }
-  const auto held = [this](KeyCode key) {
-    return gameKeysHeld_[static_cast<std::size_t>(key)] > 0 ? 1.0f : 0.0f;
-  };
-  float throttle = held(KeyCode::W) - held(KeyCode::S);
-  float steering = held(KeyCode::D) - held(KeyCode::A);
-  if (controller_ != nullptr) {
-    const float pedal = SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) -
-                        SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
-    throttle = std::clamp(throttle + pedal / 32767.0f, -1.0f, 1.0f);
-    steering = std::clamp(steering + Stick(controller_, SDL_CONTROLLER_AXIS_LEFTX), -1.0f, 1.0f);
-  }
-  const bool active = throttle != 0.0f || steering != 0.0f;
-  // The on-screen driving controls set the car too; the keys only take over while used, and
-  // hand back a released car once.
-  if (active || drivingByKeys_) {
-    car->throttle = throttle;
-    car->steering = steering;
-    car->brake = 0.0f;
-  }
-  drivingByKeys_ = active;
+  if (lookX != 0.0f) input.AddAxisDelta("Look X", lookX * scale.x);
+  if (lookY != 0.0f) input.AddAxisDelta("Look Y", lookY * scale.y);
+  const float pedal = SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) -
+                      SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_TRIGGERLEFT);
+  router.padThrottle = pedal / 32767.0f;
+  router.padSteering = Stick(controller_, SDL_CONTROLLER_AXIS_LEFTX);
 }
 
 }  // namespace engine

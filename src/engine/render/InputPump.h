@@ -1,24 +1,20 @@
-// InputPump: the desktop's devices into the engine's input - keys through the player's
-// bindings, the mouse (as a touch, or captured for looking), touch screens, a gamepad, and
-// the keyboard's driving controls.
+// InputPump: the desktop's devices as DeviceEvents for the world's InputRouter - SDL's keys,
+// mouse, touch screens and gamepad - and the script driver's events posted back into SDL's
+// queue, so a scripted run in the window is read by the same code as a person's hands.
 //
-// Owns: the open game controller, which game key each held physical key sent, whether the
-// pointer is captured, the driving inputs it set last frame.
-// Depends on: SDL2 events, InputSystem (raw events), UiSystem (is a panel under the pointer),
-// FirstPersonController (is the player walking), CarController (driving), LookArea, KeyMap.
+// Owns: the open game controller, the pad's last stick, whether the pointer is grabbed.
+// Depends on: SDL2 events and game controllers, InputRouter (bindings, capture, driving),
+// InputSystem (the pad's stick axes), KeyMap.
 // Never: calls game code; it only queues input the next frame collects.
-// Capture: a click into the view while the player walks captures the pointer (hidden, relative
-// motion becomes "Mouse X" / "Mouse Y", and the mouse stops acting as a touch); Esc, losing
-// focus, game time standing still, or a panel under the screen's centre frees it.
-// Design decision: a physical key's game key is remembered when it goes down and released
-// under the same key, so rebinding while a key is held never leaves a key stuck down.
+// Posted events carry a mark (a window id no window has); a driven run reads only those, so a
+// watcher's mouse and keys never reach a script's game (closing the window and Esc still stop
+// it), and it never grabs the watcher's pointer.
+// Design decision: SDL is decoded here and nowhere else; everything after the decoding is
+// InputRouter's, which headless runs use unchanged.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <functional>
-
 #include "engine/core/Math.h"
+#include "engine/input/DeviceEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/RenderSettings.h"
 
@@ -39,37 +35,36 @@ class InputPump {
     bool screenshot = false;
     bool focusLost = false;
   };
+  enum class Source { Devices, PostedOnly };
 
-  explicit InputPump(SDL_Window* window);
+  InputPump(SDL_Window* window, World& world);
   InputPump(const InputPump&) = delete;
   InputPump& operator=(const InputPump&) = delete;
   ~InputPump();
 
-  // The bindings: physical key to the key the game reads (None: swallow).
-  std::function<KeyCode(KeyCode)> translateKey;
+  // Reads every pending SDL event into the world's input, then the gamepad and the driving
+  // controls. PostedOnly (a driven run): only posted events reach the game; closing the window
+  // or Esc from the devices raise quit.
+  Requests Pump(const RenderSettings& settings, double realDeltaTime,
+                Source source = Source::Devices);
+  // Puts an event in SDL's queue as the device would have, marked as posted.
+  void Post(const DeviceEvent& event);
 
-  // Reads every pending SDL event into `world`'s input; then the gamepad and driving controls.
-  Requests Pump(World& world, const RenderSettings& settings, double realDeltaTime);
-  bool captured() const { return captured_; }
+  // Grab the real pointer while captured (off for driven runs: the watcher's mouse is theirs).
+  bool grabPointer = true;
 
  private:
-  void Handle(const SDL_Event& event, World& world, const RenderSettings& settings,
-              Requests& requests);
-  void SendKey(World& world, int scancode, KeyCode gameKey, bool down);
-  void SetCaptured(World& world, bool captured);
-  bool WantsCapture(World& world) const;
-  void PollController(World& world, const RenderSettings& settings, double dt);
-  void Drive(World& world);
+  void Handle(const SDL_Event& event, Requests& requests);
+  void PollController(double dt);
   Vector2 ToScreen(float x, float y) const;  // window points (y down) to pixels (y up)
+  Vector2 ToWindow(Vector2 pixels) const;    // and back
 
   SDL_Window* window_;
+  World& world_;
   _SDL_GameController* controller_ = nullptr;
-  std::array<KeyCode, 512> sent_{};  // per scancode: the game key sent when it went down
-  std::array<int, kKeyCodeCount> gameKeysHeld_{};  // physical keys holding each game key
-  bool captured_ = false;
   bool controllerStarted_ = false;
+  bool grabbed_ = false;
   Vector2 stick_{0.0f};
-  bool drivingByKeys_ = false;
 };
 
 }  // namespace engine

@@ -3,14 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioRenderer.h"
 
 namespace engine {
-namespace {
-constexpr int kFrameBytes = 2 * static_cast<int>(sizeof(float));
-}
 
 SdlAudioOutput::~SdlAudioOutput() {
-  if (device_ != 0) SDL_CloseAudioDevice(device_);
+  if (device_ != 0) SDL_CloseAudioDevice(device_);  // waits for a callback under way
   if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -24,9 +24,11 @@ bool SdlAudioOutput::Open(std::string& error) {
   wanted.freq = kRate;
   wanted.format = AUDIO_F32SYS;
   wanted.channels = 2;
-  wanted.samples = 1024;
-  wanted.callback = nullptr;  // queued
+  wanted.samples = kBlockFrames;
+  wanted.callback = &SdlAudioOutput::Callback;
+  wanted.userdata = this;
   SDL_AudioSpec got{};
+  // Rate, format and channels exactly as asked (SDL converts if the device differs).
   device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
   if (device_ == 0) {
     error = SDL_GetError();
@@ -37,16 +39,31 @@ bool SdlAudioOutput::Open(std::string& error) {
 }
 
 int SdlAudioOutput::FramesWanted(double realSeconds) {
-  (void)realSeconds;
-  if (device_ == 0) return 0;
-  const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_)) / kFrameBytes;
-  const int target = static_cast<int>(kRate * kQueueSeconds);
-  return std::max(0, target - queued);
+  // The main thread follows play positions by real time; the device takes what it takes.
+  carry_ += realSeconds * kRate;
+  const double whole = std::floor(carry_ + 1e-6);
+  carry_ -= whole;
+  return static_cast<int>(whole);
 }
 
-void SdlAudioOutput::Write(std::span<const float> frames) {
-  if (device_ == 0 || frames.empty()) return;
-  SDL_QueueAudio(device_, frames.data(), static_cast<Uint32>(frames.size_bytes()));
+void SdlAudioOutput::Connect(AudioRenderer* renderer) {
+  if (device_ != 0) SDL_LockAudioDevice(device_);
+  renderer_ = renderer;
+  if (device_ != 0) SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioOutput::Fill(std::span<float> out) {
+  if (renderer_ == nullptr) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    return;
+  }
+  renderer_->Render(out);
+}
+
+void SdlAudioOutput::Callback(void* self, std::uint8_t* stream, int bytes) {
+  auto* samples = reinterpret_cast<float*>(stream);
+  static_cast<SdlAudioOutput*>(self)->Fill(
+      std::span<float>(samples, static_cast<std::size_t>(bytes) / sizeof(float)));
 }
 
 }  // namespace engine

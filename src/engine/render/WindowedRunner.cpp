@@ -16,6 +16,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRouter.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/InputPump.h"
 #include "engine/render/ModelSubmitter.h"
@@ -110,9 +111,9 @@ class WindowedRunner::Driven final : public WindowedRunner::DrivenFrames {
 
   bool Step(double frameTime) override {
     const auto frameStart = Clock::now();
-    if (closed_ || !ReadWindowEvents()) return false;
     runner_.ApplySettings(session_);
     SetScreenSize();
+    if (closed_ || !ReadWindowEvents()) return false;
     world_.Step(frameTime);
     runner_.Draw(world_, session_, frameTime);
     session_.window.Swap();
@@ -133,16 +134,15 @@ class WindowedRunner::Driven final : public WindowedRunner::DrivenFrames {
     return saved;
   }
 
+  void Post(const DeviceEvent& event) override { session_.pump->Post(event); }
+
  private:
-  // Closing the window, Esc or the game's own quit end the run; nothing else is read.
+  // The script's posted events reach the game; of the devices, closing the window, Esc or the
+  // game's own quit end the run, and nothing else is read.
   bool ReadWindowEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-      const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
-      const bool closing =
-          event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE;
-      if (event.type == SDL_QUIT || escape || closing) closed_ = true;
-    }
+    const InputPump::Requests requests =
+        session_.pump->Pump(session_.applied, 0.0, InputPump::Source::PostedOnly);
+    if (requests.quit) closed_ = true;
     if (runner_.quitRequested && runner_.quitRequested()) closed_ = true;
     return !closed_;
   }
@@ -173,6 +173,7 @@ int WindowedRunner::RunDriven(World& world, const std::string& title,
   {
     Session session(world);
     if (Open(world, title, session, AudioStart::AtOnce)) {
+      session.pump->grabPointer = false;  // the watcher's pointer stays theirs
       Driven frames(*this, world, session);
       code = body(frames);
     }
@@ -213,8 +214,8 @@ bool WindowedRunner::Open(World& world, const std::string& title, Session& s, Au
       s.applied.masterVolume, s.applied.musicVolume, s.applied.effectsVolume);
   if (audio == AudioStart::AtOnce) OpenAudio(world, s);
 
-  s.pump = std::make_unique<InputPump>(s.window.handle());
-  s.pump->translateKey = translateKey;
+  s.pump = std::make_unique<InputPump>(s.window.handle(), world);
+  if (translateKey) InputRouter::Of(world).translateKey = translateKey;
   return true;
 }
 
@@ -303,7 +304,7 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
     const int height = session.window.height();
     ui.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     ui.SetUiScale(session.applied.uiScale);
-    const InputPump::Requests requests = session.pump->Pump(world, session.applied, realDelta);
+    const InputPump::Requests requests = session.pump->Pump(session.applied, realDelta);
     if (requests.quit || (quitRequested && quitRequested())) break;
     if (requests.toggleFullscreen) {
       session.window.SetFullscreen(!session.window.fullscreen());

@@ -15,15 +15,17 @@
 // hook, so drawing always follows every system's own end-of-frame work (the UI layout pass)
 // whatever order the systems were added in.
 // Driven runs (RunDriven, for scripts): the caller steps each frame on its fixed frame time
-// and the window only shows them, paced to that time; the player's devices do not reach the
-// game (a watcher's click or focus change never disturbs the script), only closing the window
-// or Esc, which stop the run.
+// and the window shows them, paced to that time; the script's input is posted into the
+// window's event queue and read by the same pump as a person's; the devices themselves do not
+// reach the game (a watcher's click or focus change never disturbs the script), only closing
+// the window or Esc, which stop the run.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/input/DeviceEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/RenderSettings.h"
 
@@ -48,6 +50,8 @@ class WindowedRunner {
     virtual bool Step(double frameTime) = 0;
     // Draws the world as it stands (no step) and writes it to `path` as a PNG.
     virtual bool Screenshot(const std::string& path) = 0;
+    // Posts a device event into the window's event queue, read at the next Step as a real one.
+    virtual void Post(const DeviceEvent& event) = 0;
   };
 
   std::function<RenderSettings()> settings;       // read every frame

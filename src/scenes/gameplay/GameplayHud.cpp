@@ -7,6 +7,7 @@
 #include "engine/input/TouchControlsVisibility.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/Complete.h"
+#include "flow/EscapePause.h"
 #include "flow/GameManager.h"
 #include "interaction/InteractableButton_PointerDown.h"
 #include "interaction/InventoryButton_PointerDown.h"
@@ -287,6 +288,11 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   menu.SetActive(false);
   gm.mainMenuObject = menu;
   UiBuilder::Shows(UiBuilder::ButtonAt(screen, "Pause_Btn"), menu, true);
+  auto& escape = root.gameObject().AddComponent<EscapePause>();
+  escape.pauseButton = UiBuilder::ButtonAt(screen, "Pause_Btn");
+  if (Transform* resume = menu.transform().Find("MainPanel/Resume")) {
+    escape.resumeButton = resume->gameObject().GetComponent<Button>();
+  }
 
   // The first play: the information screen is the tutorial state's object.
   GameObject& firstPlay = InfoScreen(

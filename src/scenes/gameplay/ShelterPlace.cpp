@@ -19,6 +19,7 @@
 #include "flow/traffic/rotatetyre.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/gameplay/ShelterProps.h"
+#include "scenes/gameplay/WorldEdges.h"
 
 namespace shelter {
 
@@ -332,6 +333,7 @@ ShelterLayout ShelterPlace::Build() {
 
   Decoration(root);
   Traffic(root);
+  WorldEdges::BuildFences(root);
   return layout;
 }
 

@@ -235,7 +235,7 @@ TEST_F(InputSystemTest, PromptsFollowTheLastDeviceUsed) {
   EXPECT_FALSE(input.lastInputWasTouch());
 }
 
-TEST_F(InputSystemTest, KeysAndMouseMotionDriveTheAxes) {
+TEST_F(InputSystemTest, KeysAndCapturedMouseMotionDriveTheAxes) {
   const struct {
     std::vector<KeyCode> keys;
     float horizontal, vertical;
@@ -254,16 +254,26 @@ TEST_F(InputSystemTest, KeysAndMouseMotionDriveTheAxes) {
     Step();
   }
 
+  // The free pointer moving is no look; the captured mouse's motion is, scaled and signed by
+  // the player's setting, and added between frames it is read in the next one, not wiped.
   input.MouseMove({100, 100});
   Step();
-  EXPECT_EQ(engine::Input::GetAxis("Mouse X"), 0.0f) << "the pointer's first position is no move";
-  EXPECT_EQ(engine::Input::GetAxis("Mouse Y"), 0.0f);
-  input.MouseMove({130, 90});
+  input.MouseMove({300, 50});
   Step();
-  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Mouse X"), 3.0f);
-  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Mouse Y"), -1.0f);
+  EXPECT_EQ(engine::Input::GetAxis("Mouse X"), 0.0f) << "a free pointer turns nothing";
+  EXPECT_EQ(engine::Input::GetAxis("Mouse Y"), 0.0f);
+  input.mouseLookScale = {2.0f, -1.0f};
+  input.MouseDelta({30, -10});
+  input.MouseDelta({10, 0});
+  Step();
+  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Mouse X"), 8.0f);
+  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Mouse Y"), 1.0f);
+  input.AddAxisDelta("Look X", 0.5f);  // a pad's stick, between frames
   Step();
   EXPECT_EQ(engine::Input::GetAxis("Mouse X"), 0.0f) << "a still mouse";
+  EXPECT_FLOAT_EQ(engine::Input::GetAxis("Look X"), 0.5f) << "read in the frame after";
+  Step();
+  EXPECT_EQ(engine::Input::GetAxis("Look X"), 0.0f);
 }
 
 }  // namespace

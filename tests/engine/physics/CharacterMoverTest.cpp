@@ -2,6 +2,8 @@
 // walls, steps small ledges but not tall ones, and is walked by the first-person controller.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "engine/core/Time.h"
 #include "engine/physics/FirstPersonController.h"
@@ -129,7 +131,7 @@ TEST_F(CharacterMoverTest, ControllerWalksRunsTurnsJumpsAndCrouches) {
   // A quarter turn right: forward becomes +x.
   controller.moveInput = {0, 0};
   controller.lookInput = {1, 0.5f};
-  StepSeconds(90.0 / controller.turnSpeed);
+  Step(static_cast<int>(std::lround(90.0f / controller.lookDegrees)));
   controller.lookInput = {0, 0};
   EXPECT_NEAR(player.transform().forward().x, 1.0f, 0.05f);
   EXPECT_LT(controller.pitch(), 0.0f) << "looked up";
