@@ -1,6 +1,7 @@
 #include "scenes/SettingsScreen.h"
 
 #include "engine/ui/RectTransform.h"
+#include "flow/ActiveTabMarks.h"
 #include "platform/Translations.h"
 #include "scenes/UiBuilder.h"
 #include "shell/ControlsGuide.h"
@@ -236,6 +237,7 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
                                                    BuildKeys,  BuildHelp,     BuildLanguage};
   static_assert(std::size(builders) == std::size(kPages));
   Ref<SettingsMenu> target(menu);
+  auto& current = tabs.AddComponent<ActiveTabMarks>();
   for (int p = 0; p < static_cast<int>(std::size(kPages)); ++p) {
     Button& tab = UiBuilder::MakeButton(
         tabs.transform(), kPages[p], kPages[p],
@@ -246,6 +248,12 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
     builders[p](menu, page.transform());
     page.SetActive(p == 0);
     menu.pages.push_back(page);
+    // The shown page's tab carries a bar along its foot.
+    Image& mark = UiBuilder::Picture(tab.transform(), "Current",
+                                     UiPlace::At({0.5f, 0.0f}, {0.0f, 4.0f}, {240.0f, 10.0f}),
+                                     UiStyle::kAccent, "", false);
+    current.pages.emplace_back(page);
+    current.marks.emplace_back(mark.gameObject());
   }
   screen.SetActive(false);
   return screen;
