@@ -12,8 +12,8 @@
 // for a sound that has no recipe).
 // Design decision: one file a sound, named as the sound (assets/sounds/DogBark1.ogg), variants
 // numbered from 1; the folder is the program's assets folder ($SHELTER_ASSETS, else share/shelter
-// beside the program's bin/), so tests, scripts and an installed game all read the same files. The cost: a clip's first play after start
-// is a few milliseconds late while its worker decodes it.
+// beside the program's bin/), so tests, scripts and an installed game all read the same files. The
+// cost: a clip's first play after start is a few milliseconds late while its worker decodes it.
 #pragma once
 
 #include <memory>
