@@ -37,9 +37,11 @@
 #include "scenes/gameplay/Guidance.h"
 #include "scenes/gameplay/HospitalRoom.h"
 #include "scenes/gameplay/OfficeComputerGui.h"
+#include "scenes/gameplay/SceneParticles.h"
 #include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
+#include "scenes/gameplay/ShownModel.h"
 #include "scenes/gameplay/WashStation.h"
 #include "scenes/gameplay/WorldEdges.h"
 #include "scenes/gameplay/ZoneEvent.h"
@@ -239,9 +241,16 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   auto& car = ambulance.AddComponent<CarController>();
   car.maxSpeed = 10.0f;
   car.SetEnabled(false);
+  // Drawn open at the back, with side windows, so what rides in it is seen (the modelled
+  // ambulance is a closed body, so it is not attached here).
   AmbulanceBody::Build(ambulance.transform(), parked + Vector3(0.0f, 0.45f, 0.0f));
   ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
                       Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
+  SceneParticles::Glow(ambulance.transform(), parked + Vector3(0.0f, 1.5f, 1.5f),
+                       glm::vec4(0.35f, 0.55f, 1.0f, 1.0f));
+  for (float side : {-0.9f, 0.9f}) {
+    SceneParticles::Dust(ambulance.transform(), parked + Vector3(side, -0.4f, -2.3f));
+  }
   w.outlines->Ambulance = ShelterProps::OutlineOf(ambulance, true);
 
   // Getting in: the ambulance is something to use; getting out away from a zone is a button.
@@ -316,6 +325,7 @@ void BuildDrone(SceneWiring& w) {
   GameObject& drone =
       ShelterProps::Shape(&cutscene.transform(), "Drone", dropAt + Vector3(30.0f, 20.0f, 30.0f),
                           Vector3(1.2f, 0.3f, 1.2f), glm::vec4(0.2f, 0.2f, 0.25f, 1.0f));
+  ShownModel::Attach(drone.transform(), drone.transform().position(), 0.0f, "drone", {&drone});
   auto& director = cutscene.AddComponent<PlayableDirector>();
   TransformTrack& track = director.timeline.AddTransformTrack(drone.transform());
   track.AddKey(0.0, dropAt + Vector3(30.0f, 20.0f, 30.0f), Vector3(0.0f));

@@ -271,7 +271,9 @@ void BuildAdTestPanel(GameObject& dialog, Button& opener) {
   int slot = 0;
   for (const Entry& entry : entries) {
     const float x = (static_cast<float>(slot % 4) - 1.5f) * 380.0f;
-    const float y = 90.0f - static_cast<float>(slot / 4) * 160.0f;
+    // The row, a whole number on purpose.
+    const float y =
+        90.0f - static_cast<float>(slot / 4) * 160.0f;  // NOLINT(bugprone-integer-division)
     UiBuilder::OnClick(UiBuilder::MakeButton(box, entry.name, entry.caption,
                                              UiPlace::Centre({x, y}, {350.0f, 130.0f}),
                                              UiStyle::kSecondary, UiStyle::kBodyFont),
