@@ -8,8 +8,8 @@ JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
 .PHONY: play play-build deb demo gallery test deps assets assets-icons assets-models assets-sounds \
-	release asan debug test-release test-asan test-tsan monkey-soak bench fuzz format format-check \
-	tidy clean
+	assets-textures release asan debug test-release test-asan test-tsan monkey-soak bench fuzz format \
+	format-check tidy clean
 
 # `make play` builds only what playing needs: the play preset (release, no tests, no
 # benchmarks, build/play). "No display" is what SDL would find: neither an X display nor a
@@ -47,11 +47,11 @@ test: deps format-check test-release test-asan test-tsan
 
 # Regenerates every generated asset file (committed, so building and playing never need this).
 # Each kind has its own sub-target; only these install the authoring tools.
-assets: assets-icons assets-models assets-sounds
+assets: assets-icons assets-models assets-sounds assets-textures
 
 # assets/models/*.glb: one Blender script per model in assets/src/models (animal.py and the
 # other shared modules are not models). Blender runs without a window or user settings.
-MODEL_SCRIPTS := $(filter-out assets/src/models/animal.py assets/src/models/props.py,$(wildcard assets/src/models/*.py))
+MODEL_SCRIPTS := $(filter-out assets/src/models/animal.py assets/src/models/props.py assets/src/models/car.py,$(wildcard assets/src/models/*.py))
 assets-models:
 	scripts/install-deps --assets
 	@for s in $(MODEL_SCRIPTS); do \
@@ -63,6 +63,10 @@ assets-models:
 # assets/sounds and assets/music: synthesis, Debian's free recordings, FluidSynth for the tunes.
 assets-sounds:
 	assets/src/sounds/make-sounds
+
+# assets/textures/*.png: the surface textures and the clouds, made by plain Python.
+assets-textures:
+	python3 assets/src/textures/make_textures.py assets/textures
 
 deps:
 	scripts/install-deps

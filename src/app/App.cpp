@@ -34,11 +34,13 @@
 #include "platform/SimulatedVideoAdNetwork.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/SystemDevice.h"
+#include "platform/Translations.h"
 #include "platform/WebCurlClient.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/levels/LevelCatalog.h"
 #include "shell/ControlsGuide.h"
 #include "shell/SceneNames.h"
+#include "shell/Settings.h"
 
 namespace shelter {
 namespace {
@@ -468,6 +470,10 @@ int App::Run(const AppOptions& options) {
     return 1;
   }
   if (const int code = OpenStore(run); code >= 0) return code;
+  // The player's language (the settings' choice, else the system's), before any text is drawn.
+  platform::Translations::Load(AssetsDir() + "/locale");
+  platform::Translations::Use(Settings::Load(run.prefs()).language);
+  platform::Log::Info("language: " + platform::Translations::InUse());
   MakeWorld(run);
   OpenFirstScene(run);
   const int code = RunMode(run);

@@ -141,8 +141,13 @@ void BuildSelectionPanel(const Menu& m, GameObject& panel) {
   Button& dog = petCard("Dog", "Dog", -330.0f, "DogPaw");
   UiBuilder::OnClick(dog, *m.manager, &MainMenu_Manager::Dog_Gameplay);  // the click
   UiBuilder::OnClick(dog, *m.menu, &Main_Menu::PetDogSelect);
-  Button& cat = petCard("Cat", "Cat", 330.0f, "CatPaw");
+  // The cat has nothing to do yet: it shows as locked, with a line saying so, and takes no tap.
+  Button& cat = petCard("Cat", "Cat", 330.0f, "Lock");
   UiBuilder::OnClick(cat, *m.manager, &MainMenu_Manager::Cat_Gameplay);
+  cat.interactable = false;
+  UiBuilder::Label(cat.transform(), "Soon", "Not yet available",
+                   UiPlace::At({0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 60.0f}), UiStyle::kSmallFont,
+                   TextAnchor::MiddleCenter, UiStyle::kTextDark);
   UiBuilder::OnClick(BackButton(root), *m.manager, &MainMenu_Manager::SelectionPanelBack_Btn);
 }
 

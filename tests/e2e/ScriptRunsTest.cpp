@@ -71,6 +71,8 @@ const std::vector<Installation>& Installations() {
       {"LevelEightLeftWhileItsCompletionIsOnItsWay", {"level8_leave"}},
       {"FreshInstallationPlaysLevelsZeroAndOneInOneRun", {"first_levels"}},
       {"FreshInstallationPlaysOnThenLevelOneAgainAfterARestart", {"first_levels", "replay_level1"}},
+      {"LevelZeroPlayedByAPersonsKeysAndMouseOnly", {"person_level0"}},
+      {"LevelOnePlayedByAPersonsKeysAndMouseOnly", {"person_level1"}},
   };
   return installations;
 }

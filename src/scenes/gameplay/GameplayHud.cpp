@@ -17,6 +17,7 @@
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiAnchors.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/SceneParticles.h"
 #include "shell/DeviceHelpText.h"
 #include "shell/LoadingManager.h"
 
@@ -324,6 +325,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   UiBuilder::OnClick(RowButton(box, "MainMenu", "Main Menu", 2, 3, UiStyle::kQuiet), gm,
                      &GameManager::MainMenu_Btn);
   gm.CompletePenal = done;
+  SceneParticles::Sparkles(done);
   complete.Complete_Penal = done;
   parts.completePanel = done;
 
