@@ -1,5 +1,5 @@
-// GameManager: registration, start-up at the stored level, game states, task acceptance, the
-// hand-over moves, the end-of-level buttons and pause.
+// GameManager: registration, start-up at the stored level, game states, task acceptance and
+// the drone cutscene, the end-of-level buttons and pause.
 #include "flow/GameManager.h"
 
 #include <array>
@@ -7,11 +7,9 @@
 
 #include "ads/AdsManager.h"
 #include "ads/AnalyticsManager.h"
-#include "engine/anim/Animation.h"
 #include "engine/anim/Outline.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "flow/InteractionOutline_Handler.h"
 #include "flow/NumberText.h"
@@ -25,12 +23,6 @@ namespace shelter {
 
 namespace {
 
-// Where the rescued animal is put down in the hospital, and where the van takes the cats.
-constexpr Vector3 kHospitalDropPoint{-8.284f, -6.911f, -23.63305f};
-constexpr Vector3 kVanHandOverPoint{-3.855f, -7.112f, 24.298f};
-
-constexpr double kHandOverDelay = 0.4;       // Transform_Location / Transform_Van_Postion
-constexpr double kVanCompleteDelay = 0.5;    // Van -> Complete
 constexpr double kDroneCutSceneDelay = 2.0;  // Dai_Accept -> DroneCutScenePlay
 constexpr double kReticleDelay = 1.0;        // DisablePlayerIcon
 
@@ -150,36 +142,6 @@ void GameManager::AcceptTask(int level) {
 void GameManager::DroneCutScenePlay() { DroneCutScene->SetActive(true); }
 
 void GameManager::DroneCutSceneOff() { DroneCutScene->SetActive(false); }
-
-// ---------------------------------------------------------------------------------------------
-// Hand-over moves.
-
-void GameManager::Transform_Location() {
-  Ref<Collider>(InjuredDog->GetComponent<Collider>())->SetEnabled(false);
-  Ref<Collider>(Bello_Cat_2->GetComponent<Collider>())->SetEnabled(false);
-  Invoke("sec", kHandOverDelay, &GameManager::sec);
-}
-
-void GameManager::sec() {
-  if (no == 2) {
-    Bello_Cat_2->transform().SetPosition(kHospitalDropPoint);
-    return;
-  }
-  InjuredDog->transform().SetPosition(kHospitalDropPoint);
-  Vaccine->SetActive(true);
-}
-
-void GameManager::Transform_Van_Postion() { Invoke("Van", kHandOverDelay, &GameManager::Van); }
-
-void GameManager::Van() {
-  Level_6_Luna_Cat->transform().SetPosition(kVanHandOverPoint);
-  Level_10_Bella_Cat->transform().SetPosition(kVanHandOverPoint);
-  Invoke("Complete", kVanCompleteDelay, &GameManager::Complete);
-}
-
-void GameManager::DogAnimationChanger() {
-  Ref<Animation>(PlayerDog->GetComponent<Animation>())->Play("Simple Idle");
-}
 
 // ---------------------------------------------------------------------------------------------
 // End-of-level buttons and pause.

@@ -12,12 +12,13 @@
 // Never: waits for a scene load; the load goes on behind the loading screen while the
 // operation that asked for it carries on at once.
 // Design decision: one class for every director operation, as the scene binds them by name,
-// with the source split by concern (GameManager.cpp: states, levels, end-of-level buttons;
-// GameManagerFlow.cpp: completion, tutorial screens, panels; GameManagerOffice.cpp and
-// GameManagerEconomy.cpp: leaving the computer, the HUD balances; the other folders' concerns
-// in their own files). Every field the other folders reach through `instance` is declared
-// here, so their operations are added without touching the data. The cost is a large header
-// that names types of other folders, forward-declared only.
+// with the source split by concern (GameManager.cpp: start-up, states, task acceptance,
+// end-of-level buttons and pause; GameManagerFlow.cpp: completion, tutorial screens, panels;
+// GameManagerComputer.cpp: entering and leaving the computer, statistics, adoption and sale;
+// GameManagerAnimals.cpp: bowls, cages, the hand-over moves; GameManagerEconomy.cpp: the HUD
+// balances), so paired operations sit together. Every field the other folders reach through
+// `instance` is declared here, so their operations are added without touching the data. The cost is
+// a large header that names types of other folders, forward-declared only.
 #pragma once
 
 #include <string>

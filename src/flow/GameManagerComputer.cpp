@@ -1,7 +1,8 @@
-// GameManager: entering the office computer, its statistics view, and the adoption and
+// GameManager: entering and leaving the office computer, its statistics view, and the adoption and
 // selling hand-over to the delivery van (the office folder's operations on the director).
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
+#include "interaction/RovaInputManager.h"
 #include "office/BalanceFormat.h"
 #include "office/ComputersManager.h"
 
@@ -19,6 +20,18 @@ void GameManager::toggleOfficeComputer_ON() {
   officeComputerGUI->SetActive(true);
   computersManager->CheckForNotifications(false);
   KitReticle().SetActive(false);
+}
+
+// Leaving the computer, as the close button and accepting the day's task do.
+void GameManager::toggleOfficeComputer_OFF() {
+  mobileControls->SetActive(true);
+  mainGameplayScreen->SetActive(true);
+  officeComputerGUI->SetActive(false);
+  KitReticle().SetActive(true);
+  // The kit sees its close button go down in the next frame and undocks the player then.
+  Ref<RovaInputManager> input = RovaInputManager::Instance();
+  input->UndockBtnIsPressed();
+  input->UndockBtnIsResleased();
 }
 
 void GameManager::ShowUserStatsOnComputerScreen() {

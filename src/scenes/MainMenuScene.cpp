@@ -16,6 +16,7 @@
 #include "scenes/RewardsCalendar.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/UiAnchors.h"
 #include "scenes/UiBuilder.h"
 #include "shell/ButtonOpenURL.h"
 #include "shell/LoadingManager.h"
@@ -31,11 +32,7 @@ constexpr const char* kDeveloperAdPanel = "developer.ad_test_panel";
 
 constexpr float kTouch = UiStyle::kTouchSize;
 constexpr float kMargin = UiStyle::kMargin;
-constexpr Vector2 kLowerLeft{0.0f, 0.0f};
-constexpr Vector2 kLowerRight{1.0f, 0.0f};
-constexpr Vector2 kUpperLeft{0.0f, 1.0f};
-constexpr Vector2 kUpperRight{1.0f, 1.0f};
-constexpr Vector2 kTop{0.5f, 1.0f};
+using namespace anchors;
 
 // The behaviours every panel's buttons call.
 struct Menu {

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "flow/ActiveTabMarks.h"
 #include "platform/Translations.h"
+#include "scenes/UiAnchors.h"
 #include "scenes/UiBuilder.h"
 #include "shell/ControlsGuide.h"
 #include "shell/ControlsGuidePage.h"
@@ -15,9 +16,7 @@ namespace {
 
 constexpr float kTouch = UiStyle::kTouchSize;
 constexpr float kMargin = UiStyle::kMargin;
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kUpperLeft{0.0f, 1.0f};
-constexpr Vector2 kUpperRight{1.0f, 1.0f};
+using namespace anchors;
 
 // Rows from just under the message line down; six fit in a phone's 970 units of height.
 constexpr float kFirstRowY = 222.0f;

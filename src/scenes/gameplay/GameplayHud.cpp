@@ -15,6 +15,7 @@
 #include "interaction/PutInInventoryButton_PointerDown.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/UiAnchors.h"
 #include "scenes/UiBuilder.h"
 #include "scenes/gameplay/SceneParticles.h"
 #include "shell/DeviceHelpText.h"
@@ -26,11 +27,7 @@ namespace {
 
 constexpr float kTouch = UiStyle::kTouchSize;
 constexpr float kMargin = UiStyle::kMargin;
-constexpr Vector2 kLowerLeft{0.0f, 0.0f};
-constexpr Vector2 kLowerRight{1.0f, 0.0f};
-constexpr Vector2 kUpperLeft{0.0f, 1.0f};
-constexpr Vector2 kUpperRight{1.0f, 1.0f};
-constexpr Vector2 kTop{0.5f, 1.0f};
+using namespace anchors;
 constexpr Color kGlass{0.05f, 0.12f, 0.14f, 0.55f};
 
 Text& Heading(Transform& box, const std::string& text) {

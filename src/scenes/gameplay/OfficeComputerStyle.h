@@ -8,15 +8,16 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "scenes/UiAnchors.h"
 #include "scenes/UiPlace.h"
 #include "scenes/UiStyle.h"
 
 namespace shelter::office_ui {
 
 inline constexpr float kTouch = UiStyle::kTouchSize;
-inline constexpr Vector2 kTop{0.5f, 1.0f};
-inline constexpr Vector2 kUpperLeft{0.0f, 1.0f};
-inline constexpr Vector2 kUpperRight{1.0f, 1.0f};
+using anchors::kTop;
+using anchors::kUpperLeft;
+using anchors::kUpperRight;
 inline constexpr Color kDesktop{0.12f, 0.20f, 0.32f, 1.0f};
 inline constexpr Color kWindow{0.93f, 0.95f, 0.98f, 1.0f};
 inline constexpr Color kRow{0.84f, 0.89f, 0.95f, 1.0f};
