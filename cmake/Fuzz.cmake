@@ -7,7 +7,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 
 set(FUZZ_DIR ${PROJECT_SOURCE_DIR}/tests/fuzz)
-set(FUZZ_LIBS_Config shelter_platform)
+set(FUZZ_LIBS_Config shelter_app)  # the start's key table (app/ConfigKeys)
 set(FUZZ_LIBS_Script shelter_app)
 set(FUZZ_LIBS_Date shelter_platform)
 set(FUZZ_LIBS_Analytics shelter_platform)
