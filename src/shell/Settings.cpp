@@ -32,6 +32,10 @@ constexpr IntField kIntFields[] = {
     {"frameCap", &Settings::frameCap},
     {"uiScale", &Settings::uiScale},
     {"graphicsQuality", &Settings::graphicsQuality},
+    {"windowX", &Settings::windowX},
+    {"windowY", &Settings::windowY},
+    {"windowWidth", &Settings::windowWidth},
+    {"windowHeight", &Settings::windowHeight},
 };
 constexpr BoolField kBoolFields[] = {
     {"invertX", &Settings::invertX},
@@ -90,6 +94,9 @@ void Settings::Clamp() {
   frameCap = frameCap <= 0 ? 0 : std::clamp(frameCap, kMinFrameCap, kMaxFrameCap);
   uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);
   graphicsQuality = std::clamp(graphicsQuality, 0, kQualityLevels - 1);
+  // A size out of range is no size at all: the window opens at its default.
+  const auto side = [](int v) { return v >= kMinWindowSide && v <= kMaxWindowSide; };
+  if (!side(windowWidth) || !side(windowHeight)) windowWidth = windowHeight = 0;
 }
 
 Settings Settings::Load(const platform::PrefStore& prefs) {
@@ -103,6 +110,7 @@ Settings Settings::Load(const platform::PrefStore& prefs) {
     if (prefs.HasKey(key)) settings.*field.value = prefs.GetInt(key) != 0;
   }
   settings.keys = LoadBindings(prefs);
+  settings.language = prefs.GetString(Key("language"));
   settings.Clamp();
   return settings;
 }
@@ -119,6 +127,7 @@ void Settings::Save(platform::PrefStore& prefs) const {
     const int value = this->*field.value ? 1 : 0;
     if (!prefs.HasKey(key) || prefs.GetInt(key) != value) prefs.SetInt(key, value);
   }
+  if (prefs.GetString(Key("language")) != language) prefs.SetString(Key("language"), language);
   for (int a = 0; a < kInputActionCount; ++a) {
     const auto action = static_cast<InputAction>(a);
     const std::string key = BindingKey(action);

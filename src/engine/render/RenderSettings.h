@@ -30,6 +30,11 @@ struct RenderSettings {
   bool showFps = false;
   bool pauseOnFocusLoss = true;
   GraphicsQuality quality = GraphicsQuality::Medium;
+  // Where the window opens (screen points); width 0: the default size, centred. Read at open.
+  int windowX = 0;
+  int windowY = 0;
+  int windowWidth = 0;
+  int windowHeight = 0;
 
   friend bool operator==(const RenderSettings&, const RenderSettings&) = default;
 };

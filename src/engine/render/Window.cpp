@@ -118,6 +118,26 @@ void Window::SetVsync(bool vsync) {
   }
 }
 
+bool Window::Place(int x, int y, int width, int height) {
+  // The title bar's corner must lie on a display, or the player could not reach the window.
+  bool onScreen = false;
+  for (int d = 0; d < SDL_GetNumVideoDisplays() && !onScreen; ++d) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(d, &bounds) != 0) continue;
+    onScreen = x >= bounds.x && y >= bounds.y && x + 64 <= bounds.x + bounds.w &&
+               y + 32 <= bounds.y + bounds.h;
+  }
+  if (!onScreen) return false;
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, x, y);
+  return true;
+}
+
+void Window::Placement(int& x, int& y, int& width, int& height) const {
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+}
+
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace engine

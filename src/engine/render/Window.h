@@ -38,6 +38,11 @@ class Window {
   void SetFullscreen(bool fullscreen);
   bool fullscreen() const { return fullscreen_; }
   void SetVsync(bool vsync);
+  // Moves and sizes the window (screen points) when that place is on a display; false, and
+  // nothing changes, when it is not (a monitor since unplugged).
+  bool Place(int x, int y, int width, int height);
+  // The window's place and size in screen points.
+  void Placement(int& x, int& y, int& width, int& height) const;
   void Swap();
 
  private:
