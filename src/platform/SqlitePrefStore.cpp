@@ -271,7 +271,10 @@ void SqlitePrefStore::Open() {
     return;
   }
   // Another program's database gets no lock file beside it either: judged read-only first.
-  if (HasDatabaseHeader(path_) && NonEmptyFile(path_) &&
+  // Not where a lock file is already there (this game's store): a reader beside a running copy
+  // would keep that copy from folding its journal away when it closes.
+  std::error_code lockEc;
+  if (!fs::exists(path_ + ".lock", lockEc) && HasDatabaseHeader(path_) && NonEmptyFile(path_) &&
       CheckOwnLayout(reason) == OpenResult::Foreign) {
     RefuseForeign(reason);
     return;
