@@ -7,8 +7,9 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play play-build deb demo gallery test deps assets assets-icons assets-models assets-sounds assets-textures \
-	release asan debug test-release test-asan test-tsan monkey-soak bench fuzz format clean
+.PHONY: play play-build deb demo gallery test deps assets assets-icons assets-models assets-sounds \
+	assets-textures release asan debug test-release test-asan test-tsan monkey-soak bench fuzz format \
+	format-check tidy clean
 
 # `make play` builds only what playing needs: the play preset (release, no tests, no
 # benchmarks, build/play). "No display" is what SDL would find: neither an X display nor a
@@ -42,7 +43,7 @@ demo: deps release
 gallery: deps release
 	scripts/make-gallery
 
-test: deps test-release test-asan test-tsan
+test: deps format-check test-release test-asan test-tsan
 
 # Regenerates every generated asset file (committed, so building and playing never need this).
 # Each kind has its own sub-target; only these install the authoring tools.
@@ -50,7 +51,7 @@ assets: assets-icons assets-models assets-sounds assets-textures
 
 # assets/models/*.glb: one Blender script per model in assets/src/models (animal.py and the
 # other shared modules are not models). Blender runs without a window or user settings.
-MODEL_SCRIPTS := $(filter-out assets/src/models/animal.py assets/src/models/props.py,$(wildcard assets/src/models/*.py))
+MODEL_SCRIPTS := $(filter-out assets/src/models/animal.py assets/src/models/props.py assets/src/models/car.py,$(wildcard assets/src/models/*.py))
 assets-models:
 	scripts/install-deps --assets
 	@for s in $(MODEL_SCRIPTS); do \
@@ -117,6 +118,17 @@ fuzz:
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Every source file as .clang-format writes it; `make format` puts them right.
+format-check: deps
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror || \
+	  { echo "format-check: run 'make format' (clang-format -i) on the files above"; exit 1; }
+	@echo "format-check: every source file is formatted"
+
+# The checks of .clang-tidy on the game's, engine's and platform's sources, in the release
+# build's compile commands. Not part of `make test` (it takes minutes); clean before a hand-over.
+tidy: release
+	run-clang-tidy -quiet -p build/release -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/src/(engine|platform|flow|animals|interaction|office|shell|ads|scenes|app)/'
 
 clean:
 	rm -rf build

@@ -46,7 +46,7 @@ class MissingWindow final : public shelter::FrontEnd {
 // loads lib/shelter/libshelter_window.so, wherever the prefix is.
 std::filesystem::path ModulePath() {
   const std::filesystem::path self(platform::ProgramDir());
-  const std::filesystem::path beside = self / SHELTER_WINDOW_MODULE;
+  std::filesystem::path beside = self / SHELTER_WINDOW_MODULE;
   if (std::error_code error; std::filesystem::exists(beside, error)) return beside;
   return (self.parent_path() / "lib" / "shelter" / SHELTER_WINDOW_MODULE).lexically_normal();
 }

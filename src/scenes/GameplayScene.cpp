@@ -26,6 +26,7 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/AmbulanceBody.h"
 #include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/CatBlock.h"
 #include "scenes/gameplay/DeliveryVan.h"
@@ -33,12 +34,14 @@
 #include "scenes/gameplay/FeedingKit.h"
 #include "scenes/gameplay/GameplayHud.h"
 #include "scenes/gameplay/GameplayOpening.h"
+#include "scenes/gameplay/Guidance.h"
 #include "scenes/gameplay/HospitalRoom.h"
 #include "scenes/gameplay/OfficeComputerGui.h"
 #include "scenes/gameplay/SceneParticles.h"
 #include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
+#include "scenes/gameplay/ShownModel.h"
 #include "scenes/gameplay/WashStation.h"
 #include "scenes/gameplay/WorldEdges.h"
 #include "scenes/gameplay/ZoneEvent.h"
@@ -193,6 +196,9 @@ void BuildOffice(SceneWiring& w, ComputersManager& computer) {
                                   Vector3(0.6f, 0.5f, 0.6f), kSteel, Vector3(-18.6f, kFloor, 11.0f),
                                   Vector3(-20.2f, kFloor + 1.15f, 11.0f));
   seat.interactionText = "Use the computer";
+  // The glowing monitor is the computer a player aims at: it answers as the seat does.
+  monitor.transform().SetParent(&seat.transform(), true);
+  monitor.AddComponent<BoxCollider>().size = Vector3(1.0f);
   Ref<GameManager> director(gm);
   Ref<ComputersManager> pc(computer);
   seat.DockFinishedEvent.AddListener([director, pc] {
@@ -235,10 +241,9 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   auto& car = ambulance.AddComponent<CarController>();
   car.maxSpeed = 10.0f;
   car.SetEnabled(false);
-  ShelterProps::Shape(&ambulance.transform(), "Body", parked + Vector3(0.0f, 0.45f, 0.0f),
-                      Vector3(2.2f, 1.8f, 5.0f), kWhite);
-  ShelterProps::Shape(&ambulance.transform(), "Stripe", parked + Vector3(0.0f, 0.6f, 0.0f),
-                      Vector3(2.25f, 0.3f, 5.05f), kRed);
+  // Drawn open at the back, with side windows, so what rides in it is seen (the modelled
+  // ambulance is a closed body, so it is not attached here).
+  AmbulanceBody::Build(ambulance.transform(), parked + Vector3(0.0f, 0.45f, 0.0f));
   ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
                       Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
   SceneParticles::Glow(ambulance.transform(), parked + Vector3(0.0f, 1.5f, 1.5f),
@@ -320,6 +325,7 @@ void BuildDrone(SceneWiring& w) {
   GameObject& drone =
       ShelterProps::Shape(&cutscene.transform(), "Drone", dropAt + Vector3(30.0f, 20.0f, 30.0f),
                           Vector3(1.2f, 0.3f, 1.2f), glm::vec4(0.2f, 0.2f, 0.25f, 1.0f));
+  ShownModel::Attach(drone.transform(), drone.transform().position(), 0.0f, "drone", {&drone});
   auto& director = cutscene.AddComponent<PlayableDirector>();
   TransformTrack& track = director.timeline.AddTransformTrack(drone.transform());
   track.AddKey(0.0, dropAt + Vector3(30.0f, 20.0f, 30.0f), Vector3(0.0f));
@@ -384,6 +390,7 @@ void GameplayScene::Build(Scene&) {
   PlaySceneSounds::Wire();
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
+  Guidance::Build(hud.screen->transform(), *w.outlines);
 }
 
 }  // namespace shelter

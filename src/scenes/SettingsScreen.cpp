@@ -1,9 +1,12 @@
 #include "scenes/SettingsScreen.h"
 
 #include "engine/ui/RectTransform.h"
+#include "flow/ActiveTabMarks.h"
+#include "platform/Translations.h"
 #include "scenes/UiBuilder.h"
 #include "shell/ControlsGuide.h"
 #include "shell/ControlsGuidePage.h"
+#include "shell/LanguagePage.h"
 #include "shell/SettingsMenu.h"
 
 namespace shelter {
@@ -189,6 +192,27 @@ void BuildHelp(SettingsMenu&, Transform& page) {
   }
 }
 
+// Language: a button per catalogue, two columns, and the system's language first.
+void BuildLanguage(SettingsMenu&, Transform& page) {
+  auto& languages = page.gameObject().AddComponent<LanguagePage>();
+  std::vector<LanguagePage::Choice> choices{{"", "As the system", {}}};
+  for (const platform::Language& language : platform::Translations::Available()) {
+    choices.push_back({language.code == "en" ? "en" : language.code, language.name, {}});
+  }
+  Ref<LanguagePage> target(languages);
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const float x = i % 2 == 0 ? -330.0f : 330.0f;
+    Button& button = UiBuilder::MakeButton(
+        page, "Language_" + (choices[i].code.empty() ? std::string("System") : choices[i].code),
+        choices[i].name, UiPlace::Centre({x, RowY(static_cast<int>(i / 2))}, {600.0f, kTouch}),
+        i == 0 ? UiStyle::kPrimary : UiStyle::kSecondary);
+    choices[i].caption = UiBuilder::CaptionOf(button);
+    const std::string code = choices[i].code;
+    UiBuilder::OnClick(button, [target, code] { target->Choose(code); });
+  }
+  languages.choices = std::move(choices);
+}
+
 }  // namespace
 
 GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
@@ -210,19 +234,26 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
   GameObject& tabs = UiBuilder::Group(root, "Tabs", UiPlace::Fill());
   GameObject& pages = UiBuilder::Group(root, "Pages", UiPlace::Fill());
   void (*builders[])(SettingsMenu&, Transform&) = {BuildSound, BuildControls, BuildDisplay,
-                                                   BuildKeys, BuildHelp};
+                                                   BuildKeys,  BuildHelp,     BuildLanguage};
   static_assert(std::size(builders) == std::size(kPages));
   Ref<SettingsMenu> target(menu);
+  auto& current = tabs.AddComponent<ActiveTabMarks>();
   for (int p = 0; p < static_cast<int>(std::size(kPages)); ++p) {
     Button& tab = UiBuilder::MakeButton(
         tabs.transform(), kPages[p], kPages[p],
-        UiPlace::At(kTop, {-515.0f + 245.0f * static_cast<float>(p), -20.0f}, {220.0f, kTouch}),
+        UiPlace::At(kTop, {-530.0f + 210.0f * static_cast<float>(p), -20.0f}, {200.0f, kTouch}),
         UiStyle::kSecondary, UiStyle::kBodyFont);
     UiBuilder::OnClick(tab, [target, p] { target->ShowPage(p); });
     GameObject& page = UiBuilder::Group(pages.transform(), kPages[p], UiPlace::Fill());
     builders[p](menu, page.transform());
     page.SetActive(p == 0);
     menu.pages.push_back(page);
+    // The shown page's tab carries a bar along its foot.
+    Image& mark = UiBuilder::Picture(tab.transform(), "Current",
+                                     UiPlace::At({0.5f, 0.0f}, {0.0f, 4.0f}, {240.0f, 10.0f}),
+                                     UiStyle::kAccent, "", false);
+    current.pages.emplace_back(page);
+    current.marks.emplace_back(mark.gameObject());
   }
   screen.SetActive(false);
   return screen;

@@ -27,7 +27,8 @@ class SettingsMenu;
 
 class SettingsScreen {
  public:
-  static constexpr const char* kPages[] = {"Sound", "Controls", "Display", "Keys", "Help"};
+  static constexpr const char* kPages[] = {"Sound", "Controls", "Display",
+                                           "Keys",  "Help",     "Language"};
 
   // The screen, hidden, as a child of `parent` filling it.
   static GameObject& Build(Transform& parent, const std::string& name,

@@ -110,6 +110,7 @@ Settings Settings::Load(const platform::PrefStore& prefs) {
     if (prefs.HasKey(key)) settings.*field.value = prefs.GetInt(key) != 0;
   }
   settings.keys = LoadBindings(prefs);
+  settings.language = prefs.GetString(Key("language"));
   settings.Clamp();
   return settings;
 }
@@ -126,6 +127,7 @@ void Settings::Save(platform::PrefStore& prefs) const {
     const int value = this->*field.value ? 1 : 0;
     if (!prefs.HasKey(key) || prefs.GetInt(key) != value) prefs.SetInt(key, value);
   }
+  if (prefs.GetString(Key("language")) != language) prefs.SetString(Key("language"), language);
   for (int a = 0; a < kInputActionCount; ++a) {
     const auto action = static_cast<InputAction>(a);
     const std::string key = BindingKey(action);

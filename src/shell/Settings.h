@@ -55,6 +55,7 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
+  std::string language;        // a catalogue's code ("de", "ja"); empty: the system's language
   int graphicsQuality = 1;     // Medium
   bool soundCaptions = false;  // words for the sounds, at the edge they come from
   // The window's place and size when the game last closed, in screen points; width 0: none yet

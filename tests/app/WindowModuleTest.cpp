@@ -1,11 +1,7 @@
 // The window module (libshelter_window.so): the program needs none of the window's libraries,
 // a windowed run loads the module, and a missing or broken module is a clear message naming
 // --headless, never a crash.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -32,53 +29,16 @@ struct Outcome {
 // A run still going after `limitSeconds` (0: no limit) is killed and reported as not exited.
 Outcome RunProgram(const fs::path& program, const std::vector<std::string>& args,
                    std::vector<std::string> env, const fs::path& home, int limitSeconds = 0) {
-  const fs::path outFile = home / "output.txt";
-  std::vector<std::string> argv{program.string()};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  env.push_back("XDG_DATA_HOME=" + (home / "data").string());
-  env.push_back("XDG_STATE_HOME=" + (home / "state").string());
-  env.push_back("HOME=" + home.string());
-  env.push_back("PATH=/usr/bin:/bin");
   // The GL and X libraries leave allocations of their own at exit under the leak checker.
   env.push_back("LSAN_OPTIONS=detect_leaks=0");
-  std::vector<char*> cenv;
-  for (auto& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  Outcome run;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, cargv.data(), cenv.data()) == 0) {
-    int status = 0;
-    if (limitSeconds > 0) {
-      // A hang guard, not a speed check: the limit is far above any real start.
-      for (int tick = 0; waitpid(pid, &status, WNOHANG) == 0; ++tick) {
-        if (tick == limitSeconds * 10) {
-          kill(pid, SIGKILL);
-          waitpid(pid, &status, 0);
-          break;
-        }
-        usleep(100 * 1000);
-      }
-    } else {
-      waitpid(pid, &status, 0);
-    }
-    run.exited = WIFEXITED(status);
-    run.status = run.exited ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  std::ifstream in(outFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.output = text.str();
-  return run;
+  const ProgramResult result = ProgramRun{.args = args,
+                                          .home = home,
+                                          .environment = env,
+                                          .inheritEnvironment = false,
+                                          .program = program,
+                                          .limitSeconds = limitSeconds}
+                                   .Run();
+  return Outcome{result.exited, result.exitCode, result.output};
 }
 
 class WindowModuleTest : public ::testing::Test {

@@ -27,9 +27,8 @@ TEST(ControlsGuideTest, TheReadmeCarriesTheTableAsShipped) {
   std::stringstream readme;
   readme << file.rdbuf();
   const std::string table = ControlsGuide::Markdown(KeyBindings());
-  EXPECT_NE(readme.str().find(table), std::string::npos)
-      << "README.md should carry this table:\n"
-      << table;
+  EXPECT_NE(readme.str().find(table), std::string::npos) << "README.md should carry this table:\n"
+                                                         << table;
 }
 
 }  // namespace

@@ -347,13 +347,20 @@ def coat_colour(co, normal, p, look, bones):
     return c
 
 
+def linear(colour):
+    """The looks are written as the colours seen; glTF's material colours are linear."""
+    return tuple(c ** 2.2 for c in colour[:3])
+
+
 def flat_material(name, colour, roughness):
+    shown = colour
+    colour = linear(colour)
     m = bpy.data.materials.new(name)
     m.use_nodes = True
     b = m.node_tree.nodes["Principled BSDF"]
     b.inputs["Base Color"].default_value = (colour[0], colour[1], colour[2], 1)
     b.inputs["Roughness"].default_value = roughness
-    m.diffuse_color = (colour[0], colour[1], colour[2], 1)  # what the authoring preview shows
+    m.diffuse_color = (shown[0], shown[1], shown[2], 1)  # what the authoring preview shows
     return m
 
 

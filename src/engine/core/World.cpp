@@ -373,7 +373,9 @@ void World::Destroy(Component& component) {
   componentDestroyQueue_.emplace_back(&component);
 }
 
-void World::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components) {
+void World::DestroyNow(
+    std::vector<GameObject*> roots,  // NOLINT(performance-unnecessary-value-param)
+    std::vector<Component*> components) {
   // Collect every object of the trees, parents before children.
   std::vector<GameObject*> doomed;
   for (GameObject* root : roots) {

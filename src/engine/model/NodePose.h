@@ -39,6 +39,8 @@ class NodePose {
                      std::vector<glm::mat4>& out) const;
 
   const std::vector<NodeTransform>& nodes() const { return nodes_; }
+  // For procedural motion over the rest pose (a vehicle's wheels, a drone's rotors).
+  std::vector<NodeTransform>& mutableNodes() { return nodes_; }
 
  private:
   std::vector<NodeTransform> nodes_;

@@ -225,9 +225,10 @@ void ModelAssembly::Append(const std::string& name, const glm::mat4& root, const
     cat.tail = {0.045f, 0.42f, 0.045f};
     cat.tailPitch = -75.0f;
     AppendQuadruped(cat, root, pose, time, parts);
-  } else {
+  } else if (Contains(name, "person") || Contains(name, "human")) {
     AppendPerson(root, pose, time, parts);
   }
+  // Anything else (a vehicle's model) has primitive stand-ins of its own in the scene.
 }
 
 }  // namespace engine

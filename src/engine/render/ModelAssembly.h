@@ -37,7 +37,8 @@ struct ModelPose {
 
 class ModelAssembly {
  public:
-  // Appends the model `name` ("Dog", "Cat", anything else a person) at `root`, in `color`.
+  // Appends the model `name` (with "dog" or "puppy", "cat" or "kitten", "person" or "human" in
+  // it) at `root`, in `color`; any other name appends nothing.
   static void Append(const std::string& name, const glm::mat4& root, const glm::vec4& color,
                      const ModelPose& pose, float time, const SceneDrawItem& style,
                      std::vector<SceneDrawItem>& out);

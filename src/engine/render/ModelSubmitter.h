@@ -49,19 +49,33 @@ class ModelSubmitter {
   // its first frame); false when it has no good file.
   bool Prepare(const std::string& name);
 
+  // Before a frame is built: the stand-ins of every renderer whose model loaded are switched
+  // off (once), so the model and its primitive stand-ins never show together.
+  void BeforeFrame(World& world);
+
   ModelLibrary& library() { return library_; }
 
  private:
+  // What a rigid part does as its object moves, by its node's or material's name.
+  enum class Motion { None, Wheel, SteeredWheel, Rotor };
   struct Part {
     MeshId mesh = 0;
     SceneMaterial material;
     int node = 0;  // the node the mesh hangs on
     bool skinned = false;
     int skin = -1;
+    int flash = 0;  // 1 or 2: a lamp that flashes while the object drives, taking turns
+  };
+  struct NodeMotion {
+    int node = 0;
+    Motion motion = Motion::None;
+    float radius = 0.3f;  // a wheel's
   };
   struct Prepared {
     std::shared_ptr<const ModelData> model;
     std::vector<Part> parts;
+    std::vector<NodeMotion> motions;
+    bool animal = false;  // has clips: posed by its animator; else moved by its motion
   };
   struct Shown {
     Ref<SkinnedMeshRenderer> renderer;
@@ -70,15 +84,25 @@ class ModelSubmitter {
     ClipPlayer player;
     double lastTime = 0.0;
     long long lastFrame = -1;
+    // A vehicle's travel: where it was, which way it faced, how far its wheels have rolled.
+    glm::vec3 lastPosition{0.0f};
+    float lastYaw = 0.0f;
+    bool placed = false;
+    float rolled = 0.0f;
+    float steer = 0.0f;
+    float speed = 0.0f;
+    float spin = 0.0f;
   };
 
   const Prepared* Find(const std::string& name);
+  void Move(const Prepared& prepared, Shown& shown, const glm::mat4& world, float seconds);
   Shown& ShownFor(const SkinnedMeshRenderer& renderer, const Prepared& prepared);
 
   SceneModels& models_;
   ModelLibrary library_;
   std::unordered_map<std::string, std::unique_ptr<Prepared>> prepared_;  // nullptr: no model
   std::unordered_map<const SkinnedMeshRenderer*, Shown> shown_;
+  std::vector<Ref<SkinnedMeshRenderer>> switched_;  // whose stand-ins are off
   long long sweptFrame_ = 0;
   NodePose pose_, scratch_;
   std::vector<glm::mat4> nodes_;

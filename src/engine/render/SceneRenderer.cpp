@@ -331,7 +331,8 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_SRGB8_ALPHA8, kSurfaceSize, kSurfaceSize,
                kSurfaceTextureCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  const std::vector<std::uint8_t> blank(kSurfaceSize * kSurfaceSize * 4, 255);
+  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kSurfaceSize) * kSurfaceSize * 4,
+                                        255);
   surfaceScale_.fill(1.0f);
   int missing = 0;
   for (int layer = 0; layer < kSurfaceTextureCount; ++layer) {

@@ -124,7 +124,7 @@ class SceneRenderer {
   unsigned skyProgram_ = 0, particleProgram_ = 0, finishProgram_ = 0;
   unsigned emptyVao_ = 0;  // full-screen passes make their vertices from gl_VertexID
   // Fine meshes first, then their coarse versions.
-  std::array<GpuMesh, 2 * kMeshKindCount> meshes_{};
+  std::array<GpuMesh, std::size_t{2} * kMeshKindCount> meshes_{};
   Batch main_, shadow_;
   // Loaded models, uploaded the first time a frame names them.
   const SceneModels* models_ = nullptr;

@@ -260,6 +260,7 @@ void WindowedRunner::Draw(World& world, Session& s, double realDeltaTime) {
   const int height = s.window.height();
   UiSystem& ui = UiSystem::Of(world);
   const auto buildStart = Clock::now();
+  if (s.models) s.models->BeforeFrame(world);  // loaded models replace their stand-ins
   s.builder.Build(world, static_cast<float>(width) / static_cast<float>(std::max(height, 1)),
                   s.applied.fieldOfView, s.frame);
   const double building = std::chrono::duration<double>(Clock::now() - buildStart).count();

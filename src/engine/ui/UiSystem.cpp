@@ -251,7 +251,7 @@ void UiSystem::PointerDown(int pointerId, Vector2 position) {
   Execute<IInitializePotentialDragHandler>(
       drag, &IInitializePotentialDragHandler::OnInitializePotentialDrag,
       "OnInitializePotentialDrag", data);
-  pointers_.push_back(std::move(p));
+  pointers_.push_back(p);
 }
 
 void UiSystem::Track(Pointer& p, Vector2 position) {
@@ -312,7 +312,7 @@ void UiSystem::PointerUp(int pointerId, Vector2 position) {
   if (position != found->data.position) PointerMove(pointerId, position);
   found = FindPointer(pointerId);
   if (found == nullptr) return;
-  Pointer p = std::move(*found);
+  Pointer p = *found;
   std::erase_if(pointers_, [pointerId](const Pointer& q) { return q.id == pointerId; });
 
   PointerEventData& data = p.data;
@@ -333,7 +333,7 @@ void UiSystem::PointerUp(int pointerId, Vector2 position) {
 void UiSystem::PointerCancel(int pointerId) {
   Pointer* found = FindPointer(pointerId);
   if (found == nullptr) return;
-  Pointer p = std::move(*found);
+  Pointer p = *found;
   std::erase_if(pointers_, [pointerId](const Pointer& q) { return q.id == pointerId; });
   Execute<IPointerUpHandler>(p.press.get(), &IPointerUpHandler::OnPointerUp, "OnPointerUp", p.data);
   if (p.dragging) {

@@ -9,6 +9,7 @@
 #include "flow/Complete.h"
 #include "flow/EscapePause.h"
 #include "flow/GameManager.h"
+#include "flow/PauseOnFocusLoss.h"
 #include "interaction/InteractableButton_PointerDown.h"
 #include "interaction/InventoryButton_PointerDown.h"
 #include "interaction/PutInInventoryButton_PointerDown.h"
@@ -289,6 +290,8 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   menu.SetActive(false);
   gm.mainMenuObject = menu;
   UiBuilder::Shows(UiBuilder::ButtonAt(screen, "Pause_Btn"), menu, true);
+  // A window that loses focus presses the pause button (the app reaches it through this).
+  canvas.AddComponent<PauseOnFocusLoss>().pauseButton = UiBuilder::ButtonAt(screen, "Pause_Btn");
   auto& escape = root.gameObject().AddComponent<EscapePause>();
   escape.pauseButton = UiBuilder::ButtonAt(screen, "Pause_Btn");
   if (Transform* resume = menu.transform().Find("MainPanel/Resume")) {

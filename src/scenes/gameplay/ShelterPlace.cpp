@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGenerator.h"
@@ -19,6 +20,7 @@
 #include "flow/traffic/rotatetyre.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/gameplay/ShelterProps.h"
+#include "scenes/gameplay/ShownModel.h"
 #include "scenes/gameplay/WorldEdges.h"
 
 namespace shelter {
@@ -213,8 +215,9 @@ void Traffic(Transform& parent) {
                     Vector3(60.0f * dir, kFloor + 0.6f, z)};
     mover.loop = true;
     mover.speed = 6.0f;
-    ShelterProps::Shape(&car.transform(), "Body", Vector3(0.0f, kFloor + 0.6f, z),
-                        Vector3(4.0f, 1.2f, 1.8f), colors[i]);
+    GameObject& shape =
+        ShelterProps::Shape(&car.transform(), "Body", Vector3(0.0f, kFloor + 0.6f, z),
+                            Vector3(4.0f, 1.2f, 1.8f), colors[i]);
     // The trigger in front of the car, with the behaviour that stops it.
     GameObject& front = CreateGameObject("Front", &car.transform());
     front.transform().localPosition = Vector3(0.0f);
@@ -223,13 +226,18 @@ void Traffic(Transform& parent) {
     zone.size = Vector3(8.0f, 2.0f, 2.5f);
     auto& avoid = front.AddComponent<avoidtrafic>();
     avoid.car = car;
+    std::vector<GameObject*> standIns{&shape};
     for (int w = 0; w < 2; ++w) {
       GameObject& tyre =
           ShelterProps::Shape(&car.transform(), "Tyre" + std::to_string(w), Vector3(0.0f),
                               Vector3(0.7f, 0.3f, 0.7f), kRoad, Primitive::Cylinder);
       tyre.transform().localPosition = Vector3(w == 0 ? -1.3f : 1.3f, -0.5f, 0.95f);
       tyre.AddComponent<rotatetyre>().mycar = front;
+      standIns.push_back(&tyre);
     }
+    // Modelled cars face the way they drive, along the road.
+    ShownModel::Attach(car.transform(), Vector3(0.0f, kFloor + 0.6f, z), dir * 90.0f,
+                       i == 0 ? "car_red" : "car_blue", standIns);
   }
 }
 
