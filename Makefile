@@ -7,18 +7,33 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 
-.PHONY: play demo gallery test deps assets assets-models assets-sounds release asan debug test-release \
-	test-asan test-tsan monkey-soak bench fuzz format clean
+.PHONY: play play-build deb demo gallery test deps assets assets-icons assets-models assets-sounds \
+	assets-textures release asan debug test-release test-asan test-tsan monkey-soak bench fuzz format \
+	format-check tidy clean
 
-# "No display" is what SDL would find: neither an X display nor a Wayland one is named. A run
-# that asks for --headless itself goes ahead as asked.
-play: deps release
+# `make play` builds only what playing needs: the play preset (release, no tests, no
+# benchmarks, build/play). "No display" is what SDL would find: neither an X display nor a
+# Wayland one is named. A run that asks for --headless itself goes ahead as asked.
+play: deps play-build
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && ! echo " $(ARGS) " | grep -q -- ' --headless '; then \
 	  echo "make play: no display here (DISPLAY and WAYLAND_DISPLAY are unset), so here is the headless demo instead"; \
-	  ./build/release/src/shelter --demo --headless; \
+	  ./build/play/src/shelter --demo --headless; \
 	else \
-	  ./build/release/src/shelter $(ARGS); \
+	  ./build/play/src/shelter $(ARGS); \
 	fi
+
+play-build:
+	cmake --preset play
+	cmake --build --preset play -j $(JOBS)
+
+# The Debian package, build/package/shelter_<version>_<arch>.deb, from the play build:
+# `apt install ./build/package/shelter_*.deb` installs it with what it needs.
+deb: deps play-build
+	cpack --preset deb
+
+# The game's icon in the desktop's sizes and as SVG (standard Python only).
+assets-icons:
+	assets/src/icons/make-icons
 
 # The game playing itself through the levels, in the window.
 demo: deps release
@@ -28,11 +43,11 @@ demo: deps release
 gallery: deps release
 	scripts/make-gallery
 
-test: deps test-release test-asan test-tsan
+test: deps format-check test-release test-asan test-tsan
 
 # Regenerates every generated asset file (committed, so building and playing never need this).
 # Each kind has its own sub-target; only these install the authoring tools.
-assets: assets-models assets-sounds
+assets: assets-icons assets-models assets-sounds assets-textures
 
 # assets/models/*.glb: one Blender script per model in assets/src/models (animal.py and the
 # other shared modules are not models). Blender runs without a window or user settings.
@@ -48,6 +63,10 @@ assets-models:
 # assets/sounds and assets/music: synthesis, Debian's free recordings, FluidSynth for the tunes.
 assets-sounds:
 	assets/src/sounds/make-sounds
+
+# assets/textures/*.png: the surface textures and the clouds, made by plain Python.
+assets-textures:
+	python3 assets/src/textures/make_textures.py assets/textures
 
 deps:
 	scripts/install-deps
@@ -99,6 +118,17 @@ fuzz:
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+# Every source file as .clang-format writes it; `make format` puts them right.
+format-check: deps
+	@git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror || \
+	  { echo "format-check: run 'make format' (clang-format -i) on the files above"; exit 1; }
+	@echo "format-check: every source file is formatted"
+
+# The checks of .clang-tidy on the game's, engine's and platform's sources, in the release
+# build's compile commands. Not part of `make test` (it takes minutes); clean before a hand-over.
+tidy: release
+	run-clang-tidy -quiet -p build/release -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/src/(engine|platform|flow|animals|interaction|office|shell|ads|scenes|app)/'
 
 clean:
 	rm -rf build

@@ -1,6 +1,7 @@
-// PlayWorld: the world the play-scene benchmarks run in - the game's scenes, the shipped
-// configuration, an in-memory store and quiet services - and RoutePlay, which plays a level's
-// route (assets/routes/levelN.script) through the script driver, timing every frame it steps.
+// GameWorld and PlayWorld: the world the scene and play-scene benchmarks run in - the game's
+// scenes, the shipped configuration, an in-memory store and quiet services - and RoutePlay, which
+// plays a level's route (assets/routes/levelN.script) through the script driver, timing every frame
+// it steps.
 //
 // Owns: the services of one run and the world they serve; RoutePlay adds a script driver.
 // Depends on: app (the script driver, the shipped assets), scenes, platform test services.
@@ -36,10 +37,10 @@ namespace bench {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// A world with the game's scenes on a later play of `level` (consent given, the tutorial's
-// pathways seen), at the main menu.
-struct PlayWorld {
-  explicit PlayWorld(int level)
+// A world with the game's scenes, the shipped configuration, an in-memory store and quiet
+// services; no scene open yet.
+struct GameWorld {
+  GameWorld()
       : network(platform::SimulatedAdSettings::Immediate()),
         video(platform::SimulatedAdSettings::Immediate()),
         config(platform::Config::Load(shelter::App::ShippedConfigPath())) {
@@ -54,13 +55,10 @@ struct PlayWorld {
     services.Provide(video, &video);
     services.Provide(analytics);
     shelter::RegisterScenes(world);
-    prefs.SetInt("AcceptP", 1);
-    prefs.SetInt("CanShowPathways", 1);
-    prefs.SetInt("Levels", level);
-    world.OpenScene("MainMenu");
-    world.Step(kFrame);
   }
-  ~PlayWorld() { platform::Log::SetConsole(true); }
+  GameWorld(const GameWorld&) = delete;
+  GameWorld& operator=(const GameWorld&) = delete;
+  ~GameWorld() { platform::Log::SetConsole(true); }
 
   platform::SimulatedAdNetwork network;
   platform::SimulatedVideoAdNetwork video;
@@ -70,6 +68,18 @@ struct PlayWorld {
   platform::WebFakeClient web;
   platform::Config config;
   engine::World world;
+};
+
+// The game's world on a later play of `level` (consent given, the tutorial's pathways seen), at
+// the main menu.
+struct PlayWorld : GameWorld {
+  explicit PlayWorld(int level) {
+    prefs.SetInt("AcceptP", 1);
+    prefs.SetInt("CanShowPathways", 1);
+    prefs.SetInt("Levels", level);
+    world.OpenScene("MainMenu");
+    world.Step(kFrame);
+  }
 };
 
 // The lines of a level's route, as the end-to-end scripts play it.

@@ -124,7 +124,8 @@ void BM_BuildAndSubmitPlayFrame(benchmark::State& state) {
     return;
   }
   window.SetVsync(false);
-  if (const char* q = std::getenv("Q")) scene.SetQuality(QualityProfile::Of(static_cast<GraphicsQuality>(std::atoi(q))));
+  if (const char* q = std::getenv("Q"))
+    scene.SetQuality(QualityProfile::Of(static_cast<GraphicsQuality>(std::atoi(q))));
   FrameBuilder builder;
   SceneFrame frame;
   UiSystem& ui = UiSystem::Of(world);

@@ -5,49 +5,21 @@
 #include <chrono>
 #include <string>
 
-#include "ads/AdServices.h"
-#include "app/App.h"
+#include "PlayWorld.h"
 #include "engine/Engine.h"
-#include "platform/Config.h"
-#include "platform/Log.h"
-#include "platform/MemoryAnalyticsService.h"
-#include "platform/SimulatedAdNetwork.h"
-#include "platform/SimulatedVideoAdNetwork.h"
-#include "platform/SystemDevice.h"
-#include "scenes/SceneCatalog.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-constexpr double kFrame = 1.0 / 60.0;
+using bench::kFrame;
 
-// A world with the game's scenes, the shipped configuration and quiet services.
-struct MenuWorld {
-  MenuWorld()
-      : network(platform::SimulatedAdSettings::Immediate()),
-        video(platform::SimulatedAdSettings::Immediate()),
-        config(platform::Config::Load(shelter::App::ShippedConfigPath())) {
-    platform::Log::SetConsole(false);
-    device.SetLauncher([](const std::vector<std::string>&) { return true; });
-    world.SetConfig(config);
-    world.SetDevice(&device);
-    auto& services = shelter::AdServices::Of(world);
-    services.Provide(network, &network);
-    services.Provide(video, &video);
-    services.Provide(analytics);
-    shelter::RegisterScenes(world);
-    // The persistent objects and the sounds are made once per run, as in the game.
+// The game's world (the play benchmarks' own) at the splash: the persistent objects and the
+// sounds are made once per run, as in the game.
+struct MenuWorld : bench::GameWorld {
+  MenuWorld() {
     world.OpenScene("Splash");
     world.Step(kFrame);
   }
-  ~MenuWorld() { platform::Log::SetConsole(true); }
-
-  platform::SimulatedAdNetwork network;
-  platform::SimulatedVideoAdNetwork video;
-  platform::MemoryAnalyticsService analytics;
-  platform::SystemDevice device;
-  platform::Config config;
-  engine::World world;
 };
 
 void BM_OpenScene(benchmark::State& state, const char* scene) {

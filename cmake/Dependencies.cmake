@@ -49,5 +49,7 @@ if(SHELTER_BUILD_WINDOW)
   find_package(SDL2 REQUIRED)
   pkg_check_modules(GLEW REQUIRED IMPORTED_TARGET glew)
   pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+  # The fonts for scripts beyond Latin (Noto) are found by language (libfontconfig-dev).
+  pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
   find_package(OpenGL REQUIRED)
 endif()

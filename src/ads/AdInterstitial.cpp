@@ -43,21 +43,17 @@ void AdInterstitial::Request(const std::string& unitId, std::atomic<platform::Ad
   // One answer to the load and one closing count, however often the network sends them.
   const OnceFlag answer;
   const OnceFlag closing;
-  Network().Subscribe(created, platform::AdEvents{
-                                   .loaded = Gated("HandleOnAdLoaded",
-                                                   [this, onLoaded, answer] {
-                                                     if (answer.First()) (this->*onLoaded)();
-                                                   }),
-                                   .failedToLoad = Gated<const platform::AdError&>(
-                                       "HandleOnAdFailedToLoad",
-                                       [this, onFailed, answer](const platform::AdError& e) {
-                                         if (answer.First()) (this->*onFailed)(e);
-                                       }),
-                                   .closed = Gated("HandleOnAdClosed",
-                                                   [this, onClosed, closing] {
-                                                     if (closing.First()) (this->*onClosed)();
-                                                   }),
-                               });
+  Network().Subscribe(
+      created,
+      platform::AdEvents{
+          .loaded =
+              Gated("HandleOnAdLoaded", answer.Guard([this, onLoaded] { (this->*onLoaded)(); })),
+          .failedToLoad = Gated<const platform::AdError&>(
+              "HandleOnAdFailedToLoad",
+              answer.Guard([this, onFailed](const platform::AdError& e) { (this->*onFailed)(e); })),
+          .closed =
+              Gated("HandleOnAdClosed", closing.Guard([this, onClosed] { (this->*onClosed)(); })),
+      });
   Network().Load(created, platform::AdRequest{});
 }
 

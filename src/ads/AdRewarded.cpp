@@ -46,26 +46,21 @@ void AdRewarded::Request(const std::string& unitId, std::atomic<platform::AdHand
   const OnceFlag answer;
   const OnceFlag closing;
   const OnceFlag reward;
-  Network().Subscribe(created, platform::AdEvents{
-                                   .loaded = Gated("HandleRewardedAdLoaded",
-                                                   [this, onLoaded, answer] {
-                                                     if (answer.First()) (this->*onLoaded)();
-                                                   }),
-                                   .failedToLoad = Gated<const platform::AdError&>(
-                                       "HandleRewardedAdFailedToLoad",
-                                       [this, onFailed, answer](const platform::AdError& e) {
-                                         if (answer.First()) (this->*onFailed)(e);
-                                       }),
-                                   .closed = Gated("HandleRewardedAdClosed",
-                                                   [this, onClosed, closing] {
-                                                     if (closing.First()) (this->*onClosed)();
-                                                   }),
-                                   .userEarnedReward = Gated<const platform::AdReward&>(
-                                       "HandleUserEarnedReward",
-                                       [this, onReward, reward](const platform::AdReward& r) {
-                                         if (reward.First()) (this->*onReward)(r);
-                                       }),
-                               });
+  Network().Subscribe(
+      created,
+      platform::AdEvents{
+          .loaded = Gated("HandleRewardedAdLoaded",
+                          answer.Guard([this, onLoaded] { (this->*onLoaded)(); })),
+          .failedToLoad = Gated<const platform::AdError&>(
+              "HandleRewardedAdFailedToLoad",
+              answer.Guard([this, onFailed](const platform::AdError& e) { (this->*onFailed)(e); })),
+          .closed = Gated("HandleRewardedAdClosed",
+                          closing.Guard([this, onClosed] { (this->*onClosed)(); })),
+          .userEarnedReward = Gated<const platform::AdReward&>(
+              "HandleUserEarnedReward", reward.Guard([this, onReward](const platform::AdReward& r) {
+                (this->*onReward)(r);
+              })),
+      });
   Network().Load(created, platform::AdRequest{});
 }
 

@@ -15,18 +15,14 @@ void AdsInitializer::Start() {
   AdServices::Of(world()).videoAdNetwork().Initialize(
       _gameId, _testMode,
       platform::VideoInitListener{
-          .complete = CallbackGate::Wrap<>(gate_,
-                                           [this, result] {
-                                             if (!result.First()) return;
-                                             Guarded("OnInitializationComplete",
-                                                     [&] { OnInitializationComplete(); });
-                                           }),
+          .complete = CallbackGate::Wrap<>(gate_, result.Guard([this] {
+            Guarded("OnInitializationComplete", [&] { OnInitializationComplete(); });
+          })),
           .failed = CallbackGate::Wrap<platform::VideoInitError, const std::string&>(
               gate_,
-              [this, result](platform::VideoInitError error, const std::string& message) {
-                if (!result.First()) return;
+              result.Guard([this](platform::VideoInitError error, const std::string& message) {
                 Guarded("OnInitializationFailed", [&] { OnInitializationFailed(error, message); });
-              }),
+              })),
       });
 }
 

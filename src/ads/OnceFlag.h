@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 namespace shelter {
 
@@ -18,6 +19,15 @@ class OnceFlag {
  public:
   // True for the first call on any copy, false for every call after it.
   bool First() const { return !taken_->exchange(true); }
+
+  // `call`, let through only for the first call made on any copy of this flag: the
+  // once-per-answer guard the units put around each handler of a set.
+  template <typename F>
+  auto Guard(F call) const {
+    return [flag = *this, call = std::move(call)](auto&&... args) {
+      if (flag.First()) call(std::forward<decltype(args)>(args)...);
+    };
+  }
 
  private:
   std::shared_ptr<std::atomic<bool>> taken_ = std::make_shared<std::atomic<bool>>(false);

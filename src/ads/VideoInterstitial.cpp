@@ -23,9 +23,7 @@ auto VideoInterstitial::Gated(const char* callback, Handler handler) {
 // The same, let through only if no other callback holding `once` came first.
 template <typename Handler>
 auto VideoInterstitial::GatedOnce(const char* callback, Handler handler, OnceFlag once) {
-  return [gated = Gated(callback, handler), once](auto&&... args) {
-    if (once.First()) gated(args...);
-  };
+  return once.Guard(Gated(callback, handler));
 }
 
 void VideoInterstitial::LoadAd() {

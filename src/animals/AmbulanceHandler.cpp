@@ -48,7 +48,8 @@ void AmbulanceHandler::EnterZone(GameObject& zone, const char* stepOut,
 void AmbulanceHandler::PlayerActive() {
   StepOut();
   switch (ProgressKeys::StoredLevel()) {
-    case 0: ShowObjective(kRescueText, false); break;
+    // The game's own table, a case per level as it names them.
+    case 0: ShowObjective(kRescueText, false); break;  // NOLINT(bugprone-branch-clone)
     case 1: ShowObjective(kRescueText, false); break;
     case kLastGuidedLevel: ShowObjective(kRescueText, true); break;
     default: break;

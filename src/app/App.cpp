@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -9,15 +10,19 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 
 #include "ads/AdServices.h"
 #include "app/ConfigKeys.h"
+#include "app/DesktopControls.h"
 #include "app/Monkey.h"
 #include "app/PrefsStanding.h"
 #include "app/ScriptDriver.h"
 #include "app/ScriptFile.h"
 #include "engine/Engine.h"
-#include "engine/ui/Button.h"
+#include "flow/PauseOnFocusLoss.h"
+#include "flow/ProgressKeys.h"
+#include "platform/BuildVersion.h"
 #include "platform/Config.h"
 #include "platform/Culture.h"
 #include "platform/JsonlAnalyticsService.h"
@@ -29,9 +34,13 @@
 #include "platform/SimulatedVideoAdNetwork.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/SystemDevice.h"
+#include "platform/Translations.h"
 #include "platform/WebCurlClient.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/levels/LevelCatalog.h"
+#include "shell/ControlsGuide.h"
+#include "shell/SceneNames.h"
+#include "shell/Settings.h"
 
 namespace shelter {
 namespace {
@@ -118,8 +127,34 @@ int RunScript(engine::World& world, const AppOptions& options, const ScriptRun& 
   return code;
 }
 
-// The play scene's pause button; its bound operations pause and show the pause panel.
-constexpr std::string_view kPauseButton = "Pause_Btn";
+// Flags that parse one by one but make no run together, or name what the game does not have.
+std::string RefusedCombination(const AppOptions& options) {
+  if (options.headless && !options.screenshot.empty()) {
+    return "--screenshot needs the window: a headless run draws nothing (leave out --headless)";
+  }
+  if (!options.scene.empty()) {
+    engine::World catalogue;
+    RegisterScenes(catalogue);
+    if (!catalogue.HasScene(options.scene)) {
+      std::string names;
+      for (const std::string& name : catalogue.SceneNames()) {
+        names += (names.empty() ? "" : ", ") + name;
+      }
+      return "--scene: there is no scene '" + options.scene + "'; the scenes are " + names;
+    }
+  }
+  return {};
+}
+
+// What a run reads from the assets before anything else: said once, plainly, instead of a
+// configuration error about a file the player never named.
+std::string MissingAssets(const AppOptions& options) {
+  if (!options.configPath.empty()) return {};
+  std::error_code error;
+  if (std::filesystem::exists(App::ShippedConfigPath(), error)) return {};
+  return "the game's assets are not in " + App::AssetsDir() +
+         " (install the game, or set SHELTER_ASSETS to its assets folder)";
+}
 
 FrontEndFactory& InstalledFrontEnd() {
   static FrontEndFactory factory;
@@ -130,20 +165,19 @@ FrontEndFactory& InstalledFrontEnd() {
 
 void App::SetFrontEndFactory(FrontEndFactory factory) { InstalledFrontEnd() = std::move(factory); }
 
-void PauseForFocusLoss(engine::World& world) {
-  if (engine::Time::timeScale == 0.0) return;
-  engine::GameObject* object = world.Find(kPauseButton);
-  if (object == nullptr || !object->activeInHierarchy()) return;
-  if (auto* button = object->GetComponent<engine::Button>(); button && button->IsInteractable()) {
-    button->Click();
-  }
+void PauseForFocusLoss(engine::World&) {
+  if (Ref<PauseOnFocusLoss> pause = PauseOnFocusLoss::instance) pause->FocusLost();
 }
 
 std::string App::AssetsDir() {
   if (const char* assets = std::getenv("SHELTER_ASSETS"); assets != nullptr && *assets != '\0') {
     return assets;
   }
-  return std::string(SHELTER_SOURCE_DIR) + "/assets";
+  // bin/shelter finds share/shelter beside bin/; the build folder has the same link
+  // (build/<preset>/share/shelter, made at configure time) to the source tree's assets.
+  return (std::filesystem::path(platform::ProgramDir()).parent_path() / "share" / "shelter")
+      .lexically_normal()
+      .string();
 }
 
 std::string App::ShippedConfigPath() { return AssetsDir() + "/config/shelter.toml"; }
@@ -152,11 +186,21 @@ std::string App::DemoScriptPath() { return AssetsDir() + "/routes/demo.script"; 
 
 int App::Parse(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Shelter: run an animal shelter. Without flags the game opens its window."};
-  cli.set_version_flag("--version", std::string("shelter ") + SHELTER_VERSION);
+  cli.footer("\nControls (the keys as shipped; Settings > Keys rebinds them):\n" +
+             ControlsGuide::PlainText(KeyBindings()));
+  cli.set_version_flag("--version", "shelter " + platform::BuildVersion());
   cli.add_flag("--headless", options.headless, "Run without a window");
   long long frames = 0;
-  auto* framesOption =
-      cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  auto* framesOption = cli.add_option("--frames", frames, "Stop after N frames")
+                           ->check(CLI::Validator(
+                               [](const std::string& value) -> std::string {
+                                 if (value == "0") {
+                                   return "0 frames would run nothing: give 1 or more, or leave "
+                                          "--frames out to play until you quit";
+                                 }
+                                 return CLI::PositiveNumber(value);
+                               },
+                               "N >= 1"));
   cli.add_option("--prefs", options.prefsPath, "Prefs database (default: the user's data folder)");
   cli.add_option("--config", options.configPath, "Configuration file")->check(CLI::ExistingFile);
   unsigned seed = 0;
@@ -186,8 +230,17 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
                                       "Headless soak: a random player seeded with SEED taps, "
                                       "presses and drives for --frames (default 1000000)");
   monkeyOption->excludes(scriptOption)->excludes(demoOption);
+  // A range alone lets "nan" through: every comparison with it is false.
   cli.add_option("--dt", options.frameTime, "Seconds per frame of headless and scripted runs")
-      ->check(CLI::Range(0.001, 1.0 / 3.0));
+      ->check(CLI::Validator(
+          [](const std::string& value) -> std::string {
+            double seconds = 0.0;
+            if (!CLI::detail::lexical_cast(value, seconds) || !std::isfinite(seconds)) {
+              return "'" + value + "' is not a number of seconds";
+            }
+            return CLI::Range(0.001, 1.0 / 3.0)(value);
+          },
+          "SECONDS"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -196,6 +249,10 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", e.what());
+    return 2;
+  }
+  if (const std::string why = RefusedCombination(options); !why.empty()) {
+    std::fprintf(stderr, "shelter: %s\nRun 'shelter --help' for the flags.\n", why.c_str());
     return 2;
   }
   if (!options.script.empty() && options.script != "-") {
@@ -215,133 +272,213 @@ int App::Parse(int argc, char** argv, AppOptions& options) {
   return -1;
 }
 
-int App::Run(const AppOptions& options) {
-  platform::Log::OpenFile(platform::UserStateDir() + "/shelter.log");
+namespace {
 
-  const ScriptRun script{options.demo ? DemoScriptPath() : options.script, options.demo};
+// What a run has made before its mode takes over: the services, the world and its first scene.
+// Everything here outlives the world that uses it (members are destroyed in reverse order).
+struct RunContext {
+  const AppOptions& options;
+  ScriptRun script;
   platform::Config config;
-  const std::string configPath =
-      options.configPath.empty() ? ShippedConfigPath() : options.configPath;
-  // The keys the start reads itself are read here, so that one of the wrong type stops the
-  // start like a bad file does (the scenes' own keys are read, and reported, by their parts).
   std::string cultureName;
   bool analyticsFile = false;
   std::optional<ScriptAdNetworks::Settings> scriptAdSettings;
-  try {
-    config = platform::Config::Load(configPath);
-    ConfigKeys::Check(config);  // every key the game reads, before anything is built
-    cultureName = config.GetString("locale.culture");
-    analyticsFile = config.GetBool("analytics.write_file", false);
-    if (!script.file.empty() || options.monkey) {
-      scriptAdSettings = ScriptAdNetworks::FromConfig(config);
-    }
-  } catch (const platform::ConfigError& e) {
-    std::fprintf(stderr, "shelter: %s\n", e.what());
-    platform::Log::Error(e.what());
-    return 1;
-  }
-
-  // The demo plays a fresh installation every time, on a store of its own.
   std::unique_ptr<platform::PrefStore> store;
-  if (options.demo || options.monkey) {
-    store = std::make_unique<platform::MemoryPrefStore>();
-  } else {
-    auto saves = std::make_unique<platform::SqlitePrefStore>(
-        options.prefsPath.empty() ? platform::DefaultPrefsPath() : options.prefsPath);
-    std::unique_ptr<FrontEnd> frontEnd;
-    if (PrefsStanding::Stops(*saves) && !options.headless && InstalledFrontEnd()) {
-      frontEnd = InstalledFrontEnd()();
-    }
-    if (const int code = PrefsStanding::Act(*saves, frontEnd.get()); code >= 0) return code;
-    store = std::move(saves);
-  }
-  platform::PrefStore& prefs = *store;
-  if (options.demo) {
-    std::cout << "demo: playing a fresh installation through the levels, on a prefs store in "
-                 "memory (your saved progress is neither read nor changed)\n";
-    if (!std::ifstream(script.file).good()) {
-      std::fprintf(stderr,
-                   "shelter: the demo's route %s is missing (set SHELTER_ASSETS to the "
-                   "game's assets folder)\n",
-                   script.file.c_str());
-      return 1;
-    }
-  }
   platform::SystemDevice device;
-  // Dates read in the configured culture ("locale.culture"), else in the environment's.
-  const platform::Culture culture = platform::Culture::FromConfigOrEnvironment(cultureName);
+  std::optional<platform::Culture> culture;
   platform::WebCurlClient web;
-
-  // These outlive the world that uses them.
   std::unique_ptr<RecordingAnalytics> scriptAnalytics;
   std::unique_ptr<ScriptAdNetworks> scriptAds;
   std::unique_ptr<Monkey> monkey;  // opens nothing outside and fetches nothing
   engine::World world;
-  if (options.monkey) {
-    monkey = std::make_unique<Monkey>(world, std::cout, *options.monkey, options.frameTime);
+
+  explicit RunContext(const AppOptions& o)
+      : options(o), script{o.demo ? App::DemoScriptPath() : o.script, o.demo} {}
+  platform::PrefStore& prefs() { return *store; }
+  bool scripted() const { return scriptAnalytics != nullptr; }
+};
+
+// The keys the start reads itself are read here, so that one of the wrong type stops the start
+// like a bad file does (the scenes' own keys are read, and reported, by their parts).
+bool LoadConfig(RunContext& run) {
+  const std::string path =
+      run.options.configPath.empty() ? App::ShippedConfigPath() : run.options.configPath;
+  try {
+    run.config = platform::Config::Load(path);
+    ConfigKeys::Check(run.config);  // every key the game reads, before anything is built
+    run.cultureName = run.config.GetString("locale.culture");
+    run.analyticsFile = run.config.GetBool("analytics.write_file", false);
+    // Scripted runs and the monkey play against networks that fill nothing (MakeWorld).
+    if (!run.script.file.empty() || run.options.monkey) {
+      run.scriptAdSettings = ScriptAdNetworks::FromConfig(run.config);
+    }
+  } catch (const platform::ConfigError& e) {
+    std::fprintf(stderr, "shelter: %s\n", e.what());
+    platform::Log::Error(e.what());
+    return false;
   }
-  world.SetPrefs(prefs);
-  world.SetDevice(monkey ? &monkey->device() : &device);
-  world.SetConfig(config);
-  world.SetCulture(culture);
-  world.SetWeb(monkey ? &monkey->web() : &web);
+  return true;
+}
+
+// The demo and the monkey play on a store of their own, in memory; every other run on the
+// player's (or --prefs), once its standing lets the run go on. -1 to go on, else the exit code.
+int OpenStore(RunContext& run) {
+  const AppOptions& options = run.options;
+  if (options.demo || options.monkey) {
+    run.store = std::make_unique<platform::MemoryPrefStore>();
+    return -1;
+  }
+  auto saves = std::make_unique<platform::SqlitePrefStore>(
+      options.prefsPath.empty() ? platform::DefaultPrefsPath() : options.prefsPath);
+  std::unique_ptr<FrontEnd> frontEnd;
+  if (PrefsStanding::Stops(*saves) && !options.headless && InstalledFrontEnd()) {
+    frontEnd = InstalledFrontEnd()();
+  }
+  if (const int code = PrefsStanding::Act(*saves, frontEnd.get()); code >= 0) return code;
+  run.store = std::move(saves);
+  return -1;
+}
+
+void MakeWorld(RunContext& run) {
+  const AppOptions& options = run.options;
+  // Dates read in the configured culture ("locale.culture"), else in the environment's.
+  run.culture.emplace(platform::Culture::FromConfigOrEnvironment(run.cultureName));
+  engine::World& world = run.world;
+  if (options.monkey) {
+    run.monkey = std::make_unique<Monkey>(world, std::cout, *options.monkey, options.frameTime);
+  }
+  world.SetPrefs(run.prefs());
+  world.SetDevice(run.monkey ? &run.monkey->device() : &run.device);
+  world.SetConfig(run.config);
+  world.SetCulture(*run.culture);
+  world.SetWeb(run.monkey ? &run.monkey->web() : &run.web);
   if (options.seed) engine::Random::InitState(*options.seed);
-  if (!script.file.empty() || monkey) {
+  if (!run.script.file.empty() || run.monkey) {
     std::unique_ptr<platform::AnalyticsService> file;
     // The demo's and the monkey's plays are not the player's: their events stay in memory.
-    if (!options.demo && !monkey && analyticsFile) {
+    if (!options.demo && !run.monkey && run.analyticsFile) {
       file = std::make_unique<platform::JsonlAnalyticsService>();
     }
-    scriptAnalytics = std::make_unique<RecordingAnalytics>(std::move(file));
-    AdServices::Of(world).Provide(*scriptAnalytics);
-    scriptAds = std::make_unique<ScriptAdNetworks>(*scriptAdSettings);
-    AdServices::Of(world).Provide(scriptAds->ads, &scriptAds->ads);
-    AdServices::Of(world).Provide(scriptAds->video, &scriptAds->video);
+    run.scriptAnalytics = std::make_unique<RecordingAnalytics>(std::move(file));
+    AdServices::Of(world).Provide(*run.scriptAnalytics);
+    run.scriptAds = std::make_unique<ScriptAdNetworks>(*run.scriptAdSettings);
+    AdServices::Of(world).Provide(run.scriptAds->ads, &run.scriptAds->ads);
+    AdServices::Of(world).Provide(run.scriptAds->video, &run.scriptAds->video);
   }
   RegisterScenes(world);
+  InstallDesktopControls(world);
+}
 
-  if (options.level) prefs.SetInt("Levels", *options.level);
+// --level N stores the level and starts in the play scene; --scene names another start.
+void OpenFirstScene(RunContext& run) {
+  const AppOptions& options = run.options;
+  if (options.level) run.prefs().SetInt(ProgressKeys::kLevels, *options.level);
   std::string scene = options.scene;
-  if (scene.empty()) scene = options.level ? "GameplayScene" : "Splash";
-  if (world.HasScene(scene)) {
-    world.OpenScene(scene);
+  if (scene.empty()) {
+    scene = std::string(options.level ? SceneNames::kGameplay : SceneNames::kSplash);
+  }
+  if (run.world.HasScene(scene)) {
+    run.world.OpenScene(scene);
   } else {
     platform::Log::Warning("scene '" + scene + "' is not registered; running an empty world");
   }
+}
 
-  if (!options.headless) {
-    if (const FrontEndFactory& factory = InstalledFrontEnd()) {
-      std::unique_ptr<FrontEnd> frontEnd = factory();
-      int code = 0;
-      if (scriptAnalytics) {
-        code = frontEnd->RunScripted(world, prefs, [&](FramePresenter& presenter) {
-          return RunScript(world, options, script, *scriptAnalytics, &presenter);
-        });
-      } else {
-        frontEnd->onFocusLost = [&world] { PauseForFocusLoss(world); };
-        code = frontEnd->Run(world, prefs, options);
-      }
-      prefs.Flush();
-      return code;
-    }
-    platform::Log::Warning("this build has no window; running headless");
+// --- The run modes ----------------------------------------------------------------------------
+
+// The game in its window, on the wall clock; a focus loss pauses the level.
+int RunWindow(RunContext& run, FrontEnd& frontEnd) {
+  frontEnd.onFocusLost = [&world = run.world] { PauseForFocusLoss(world); };
+  return frontEnd.Run(run.world, run.prefs(), run.options);
+}
+
+// A script (--script, or the demo's route), headless when `presenter` is null, else shown in
+// the window at real speed.
+int RunScriptMode(RunContext& run, FramePresenter* presenter) {
+  return RunScript(run.world, run.options, run.script, *run.scriptAnalytics, presenter);
+}
+
+// The demo: the script of its route, on a fresh installation in memory.
+int RunDemo(RunContext& run, FrontEnd* frontEnd) {
+  std::cout << "demo: playing a fresh installation through the levels, on a prefs store in "
+               "memory (your saved progress is neither read nor changed)\n";
+  if (frontEnd != nullptr) {
+    return frontEnd->RunScripted(run.world, run.prefs(), [&run](FramePresenter& presenter) {
+      return RunScriptMode(run, &presenter);
+    });
   }
-  if (monkey) {
-    const int code = monkey->Run(options.frames.value_or(Monkey::kDefaultFrames));
-    prefs.Flush();
-    return code;
-  }
-  if (scriptAnalytics) {
-    const int code = RunScript(world, options, script, *scriptAnalytics, nullptr);
-    prefs.Flush();
-    return code;
-  }
+  return RunScriptMode(run, nullptr);
+}
+
+// The monkey soak: a seeded random player for --frames.
+int RunMonkey(RunContext& run) {
+  return run.monkey->Run(run.options.frames.value_or(Monkey::kDefaultFrames));
+}
+
+// Headless without a script: --frames frames (or until the device asks to quit) as fast as the
+// machine steps them.
+int RunHeadless(RunContext& run) {
+  const AppOptions& options = run.options;
   for (long long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-    if (device.QuitRequested()) break;
-    world.Step(options.frameTime);
+    if (run.device.QuitRequested()) break;
+    run.world.Step(options.frameTime);
   }
-  prefs.Flush();
   return 0;
+}
+
+// Which mode runs, and in what: the window when the build has one and the run asks for it.
+int RunMode(RunContext& run) {
+  std::unique_ptr<FrontEnd> frontEnd;
+  if (!run.options.headless) {
+    if (const FrontEndFactory& factory = InstalledFrontEnd()) {
+      frontEnd = factory();
+    } else {
+      platform::Log::Warning("this build has no window; running headless");
+    }
+  }
+  if (run.options.demo) return RunDemo(run, frontEnd.get());
+  if (run.monkey) return RunMonkey(run);  // always headless
+  if (run.scripted()) {
+    if (frontEnd) {
+      return frontEnd->RunScripted(run.world, run.prefs(), [&run](FramePresenter& presenter) {
+        return RunScriptMode(run, &presenter);
+      });
+    }
+    return RunScriptMode(run, nullptr);
+  }
+  if (frontEnd) return RunWindow(run, *frontEnd);
+  return RunHeadless(run);
+}
+
+}  // namespace
+
+int App::Run(const AppOptions& options) {
+  platform::Log::OpenFile(platform::UserStateDir() + "/shelter.log");
+  platform::Log::Info("shelter " + platform::BuildVersion() + ", assets in " + AssetsDir());
+  if (const std::string missing = MissingAssets(options); !missing.empty()) {
+    std::fprintf(stderr, "shelter: %s\n", missing.c_str());
+    platform::Log::Error(missing);
+    return 1;
+  }
+  RunContext run(options);
+  if (!LoadConfig(run)) return 1;
+  if (options.demo && !std::ifstream(run.script.file).good()) {
+    std::fprintf(stderr,
+                 "shelter: the demo's route %s is missing (set SHELTER_ASSETS to the game's assets "
+                 "folder)\n",
+                 run.script.file.c_str());
+    return 1;
+  }
+  if (const int code = OpenStore(run); code >= 0) return code;
+  // The player's language (the settings' choice, else the system's), before any text is drawn.
+  platform::Translations::Load(AssetsDir() + "/locale");
+  platform::Translations::Use(Settings::Load(run.prefs()).language);
+  platform::Log::Info("language: " + platform::Translations::InUse());
+  MakeWorld(run);
+  OpenFirstScene(run);
+  const int code = RunMode(run);
+  run.prefs().Flush();
+  return code;
 }
 
 int App::Main(int argc, char** argv) {

@@ -35,7 +35,7 @@ struct AppOptions {
   std::string configPath;           // empty: the shipped configuration
   std::optional<unsigned> seed;
   std::optional<int> level;
-  std::string scene;  // empty: "Splash", or "GameplayScene" when a level is given
+  std::string scene;  // empty: the splash, or the play scene when a level is given
   std::string screenshot;
   std::string script;              // --script FILE ("-" reads standard input)
   bool demo = false;               // --demo: the bot plays the levels from a fresh installation
@@ -51,8 +51,9 @@ class App {
   static int Parse(int argc, char** argv, AppOptions& options);
   static int Run(const AppOptions& options);
 
-  // The shipped assets: $SHELTER_ASSETS, else the source tree's assets/ (the program knows
-  // where it was built from, so it runs the same from the build folder and the source tree).
+  // The shipped assets: $SHELTER_ASSETS, else share/shelter beside the program's own folder
+  // (<prefix>/bin/shelter reads <prefix>/share/shelter; the build folder links its
+  // share/shelter to the source tree's assets), so an installation runs wherever it is put.
   static std::string AssetsDir();
   static std::string ShippedConfigPath();
   static std::string DemoScriptPath();
@@ -61,9 +62,10 @@ class App {
   static void SetFrontEndFactory(FrontEndFactory factory);
 };
 
-// What the window losing focus does during play: a click on the play scene's pause button
-// ("Pause_Btn"), whose bound operations are the director's pause and the pause panel. Nothing
-// while time already stands still or while no pause button shows (menus, loading, splash).
+// What the window losing focus does during play: a click on the pause button the play scene
+// handed over (PauseOnFocusLoss), whose bound operations are the director's pause and the pause
+// panel. Nothing while time already stands still, while the button is hidden or disabled, or
+// where no scene handed one over (menus, loading, splash).
 void PauseForFocusLoss(engine::World& world);
 
 }  // namespace shelter

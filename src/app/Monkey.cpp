@@ -153,7 +153,8 @@ bool NameMatches(const std::string& name, std::string_view pattern) {
 std::string PathOf(const engine::GameObject& object) {
   std::string path = object.name;
   for (const engine::Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
-    path = t->gameObject().name + "/" + path;
+    path.insert(0, 1, '/');
+    path.insert(0, t->gameObject().name);
   }
   return path;
 }

@@ -43,7 +43,7 @@ ScriptDriver::ScriptDriver(engine::World& world, std::ostream& out, double frame
       frameTime_(frameTime),
       logs_(std::make_unique<platform::LogCapture>()) {}
 
-ScriptDriver::~ScriptDriver() = default;
+ScriptDriver::~ScriptDriver() { FlushRecordedFrames(); }
 
 bool ScriptDriver::Tokenize(const std::string& line, std::vector<std::string>& words) {
   words.clear();
@@ -150,6 +150,7 @@ ScriptDriver::Failure ScriptDriver::Include(const std::string& file) {
 }
 
 bool ScriptDriver::StepFrames(long long frames) {
+  if (record_) recordedFrames_ += frames;
   for (long long i = 0; i < frames; ++i) {
     if (!stepFrame) {
       // Headless, the driver is the window's pump too: it settles the input once a frame.
@@ -226,7 +227,7 @@ const std::vector<ScriptDriver::Entry>& ScriptDriver::Commands() {
       {"drive", &ScriptDriver::GotoCommand},  {"teleport", &ScriptDriver::TeleportCommand},
       {"set", &ScriptDriver::SetPref},        {"load", &ScriptDriver::Load},
       {"print", &ScriptDriver::Print},        {"screenshot", &ScriptDriver::Screenshot},
-      {"watch", &ScriptDriver::Watch},
+      {"watch", &ScriptDriver::Watch},        {"record", &ScriptDriver::Record},
   };
   return table;
 }
@@ -312,6 +313,20 @@ ScriptDriver::Failure ScriptDriver::Print(const Words& words) {
   char where[64];
   std::snprintf(where, sizeof where, ", at (%.2f, %.2f, %.2f)", at.x, at.y, at.z);
   out_ << where << "\n";
+  return {};
+}
+
+ScriptDriver::Failure ScriptDriver::Record(const Words& words) {
+  if (words.size() != 2) return {kMalformed, "'record' takes a script file to write, or 'stop'"};
+  FlushRecordedFrames();
+  record_.reset();
+  if (words[1] == "stop") return {};
+  record_ = std::make_unique<std::ofstream>(words[1]);
+  if (!*record_) {
+    record_.reset();
+    return {kFailed, "record: cannot write " + Quoted(words[1])};
+  }
+  *record_ << "# A person's inputs, recorded by the script driver: keys, mouse and frames only.\n";
   return {};
 }
 

@@ -21,6 +21,7 @@
 // The language is described in docs/SCRIPTS.md.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <iosfwd>
@@ -103,6 +104,10 @@ class ScriptDriver {
   Failure Print(const Words& words);
   Failure Screenshot(const Words& words);
   Failure Watch(const Words& words);
+  Failure Record(const Words& words);
+  // Writes the frames stepped since the last recorded event as one `frames N` line.
+  void FlushRecordedFrames();
+  void RecordEvent(const engine::DeviceEvent& event);
 
   // What a player sees (ScriptDriverExpect.cpp).
   Failure Expect(const Words& words);
@@ -184,7 +189,11 @@ class ScriptDriver {
     std::string shown;  // the text last printed
   };
   std::vector<Watched> watched_;
-  std::set<engine::KeyCode> heldKeys_;    // keys the driver's commands hold down
+  std::set<engine::KeyCode> heldKeys_;  // keys the driver's commands hold down
+  // `record FILE`: every device event and frame from here on, as `key`, `mouse` and `frames`
+  // lines, so a route can be replayed as nothing but a person's inputs.
+  std::unique_ptr<std::ofstream> record_;
+  long long recordedFrames_ = 0;
   engine::Vector2 mouseRemainder_{0.0f};  // the part of a turn smaller than a pixel
   // Where the driver's pointer is: the game learns it only when its events are read.
   engine::Vector2 pointer_{0.0f};

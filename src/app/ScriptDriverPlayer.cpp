@@ -126,6 +126,7 @@ bool Feather(float duty, float& phase) {
 // The device events.
 
 void ScriptDriver::Send(const engine::DeviceEvent& event) {
+  RecordEvent(event);
   if (postEvent) {
     postEvent(event);
   } else {
@@ -134,12 +135,42 @@ void ScriptDriver::Send(const engine::DeviceEvent& event) {
   }
 }
 
+void ScriptDriver::FlushRecordedFrames() {
+  if (record_ && recordedFrames_ > 0) *record_ << "frames " << recordedFrames_ << "\n";
+  recordedFrames_ = 0;
+}
+
+void ScriptDriver::RecordEvent(const engine::DeviceEvent& event) {
+  if (!record_) return;
+  FlushRecordedFrames();
+  static constexpr const char* kButtons[] = {"left", "right", "middle"};
+  const char* state = event.down ? "down" : "up";
+  char line[96];
+  switch (event.kind) {
+    case engine::DeviceEvent::Kind::Key:
+      *record_ << "key " << Quoted(std::string(KeyBindings::KeyName(event.key))) << " " << state
+               << "\n";
+      return;
+    case engine::DeviceEvent::Kind::MouseMotion:
+      std::snprintf(line, sizeof line, "mouse move %.3f %.3f\n", event.motion.x, event.motion.y);
+      *record_ << line;
+      return;
+    case engine::DeviceEvent::Kind::MouseButton:
+      if (event.button >= 0 && event.button < 3) {
+        *record_ << "mouse button " << kButtons[event.button] << " " << state << "\n";
+      }
+      return;
+    default: return;  // the driver makes no other events
+  }
+}
+
 void ScriptDriver::ApplyStoredSettings() {
   if (postEvent) return;  // the window applies them
   const Settings settings = Settings::Load(world_.prefs());
   engine::InputRouter& router = engine::InputRouter::Of(world_);
   const float mouse = static_cast<float>(settings.mouseSensitivity) / 100.0f;
-  router.SetLookSettings({mouse, static_cast<float>(settings.touchSensitivity) / 100.0f, mouse,
+  router.SetLookSettings({mouse, static_cast<float>(settings.touchSensitivity) / 100.0f,
+                          static_cast<float>(settings.gamepadSensitivity) / 100.0f,
                           settings.invertX, settings.invertY});
   const KeyBindings keys = settings.keys;
   router.translateKey = [keys](KeyCode key) { return keys.Translate(key); };
@@ -250,9 +281,12 @@ std::string ScriptDriver::UnturnableView() const {
   if (router.captured()) return "";
   const engine::UiSystem& ui = engine::UiSystem::Of(world_);
   const engine::GameObject* hit = ui.Raycast(ui.screenSize() * 0.5f);
-  return "; the mouse could not look around" +
-         (hit != nullptr ? " (" + Quoted(hit->name) + " is under the view's centre)"
-                         : std::string());
+  const auto* walker = world_.FindObjectOfType<engine::FirstPersonController>();
+  std::string why;
+  if (hit != nullptr) why = " (" + Quoted(hit->name) + " is under the view's centre)";
+  if (engine::Time::timeScale == 0.0) why = " (the game is paused)";
+  if (walker == nullptr || !walker->isActiveAndEnabled()) why = " (the player is not walking)";
+  return ": the mouse could not look around" + why;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -395,9 +429,7 @@ ScriptDriver::Failure ScriptDriver::Look(const std::string& path) {
   if (target == nullptr) return {kFailed, "look: no object at " + Quoted(path)};
   if (ActivePlayer() == nullptr) return {kFailed, "look: no player on foot in this scene"};
   if (!CaptureMouse()) {
-    return {kFailed,
-            "look: the view cannot be turned now (a panel is open, the game is paused "
-            "or the player is not walking)"};
+    return {kFailed, "look: the view cannot be turned now" + UnturnableView()};
   }
   const double until = engine::Time::unscaledTime + kLookTimeOut;
   while (true) {

@@ -21,6 +21,7 @@ engine::RenderSettings ToRenderSettings(const Settings& s) {
   r.effectsVolume = s.effectsVolume / 100.0f;
   r.mouseSensitivity = s.mouseSensitivity / 100.0f;
   r.touchSensitivity = s.touchSensitivity / 100.0f;
+  r.gamepadSensitivity = s.gamepadSensitivity / 100.0f;
   r.invertX = s.invertX;
   r.invertY = s.invertY;
   r.fieldOfView = static_cast<float>(s.fieldOfView);
@@ -31,6 +32,10 @@ engine::RenderSettings ToRenderSettings(const Settings& s) {
   r.showFps = s.showFps;
   r.pauseOnFocusLoss = s.pauseOnFocusLoss;
   r.quality = static_cast<engine::GraphicsQuality>(s.graphicsQuality);
+  r.windowX = s.windowX;
+  r.windowY = s.windowY;
+  r.windowWidth = s.windowWidth;
+  r.windowHeight = s.windowHeight;
   return r;
 }
 
@@ -66,6 +71,15 @@ int WindowedFrontEnd::Run(engine::World& world, platform::PrefStore& prefs,
   };
   runner.quitRequested = [&world] {
     return world.device() != nullptr && world.device()->QuitRequested();
+  };
+  runner.onWindowPlaced = [this, &prefs](int x, int y, int width, int height) {
+    settings_ = Settings::Load(prefs);
+    settings_.windowX = x;
+    settings_.windowY = y;
+    settings_.windowWidth = width;
+    settings_.windowHeight = height;
+    settings_.Clamp();
+    settings_.Save(prefs);
   };
   engine::WindowedRunOptions run;
   run.frames = options.frames;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "app/FrontEnd.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -41,11 +42,13 @@ class MissingWindow final : public shelter::FrontEnd {
   std::string reason_;
 };
 
-// Beside the program itself, wherever it was started from.
+// Beside the program (the build folder), else where an installation puts it: bin/shelter
+// loads lib/shelter/libshelter_window.so, wherever the prefix is.
 std::filesystem::path ModulePath() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path() : self.parent_path()) / SHELTER_WINDOW_MODULE;
+  const std::filesystem::path self(platform::ProgramDir());
+  std::filesystem::path beside = self / SHELTER_WINDOW_MODULE;
+  if (std::error_code error; std::filesystem::exists(beside, error)) return beside;
+  return (self.parent_path() / "lib" / "shelter" / SHELTER_WINDOW_MODULE).lexically_normal();
 }
 
 std::unique_ptr<shelter::FrontEnd> LoadWindowedFrontEnd() {

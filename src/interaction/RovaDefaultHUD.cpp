@@ -3,7 +3,9 @@
 #include <cctype>
 
 #include "engine/input/Input.h"
+#include "engine/input/LookArea.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "flow/GameManager.h"
 #include "interaction/RovaInteractableAudioDiaryScript.h"
 #include "interaction/RovaInteractableJournalScript.h"
@@ -21,8 +23,27 @@ void RovaDefaultHUD::Update() {
   const bool wanted = manager != nullptr && manager->CanInteractNow();
   if (wanted && !reticleActive_) ActivateReticle();
   if (!wanted && reticleActive_) DeactivateReticle();
-  if (hintText) hintText->text = Prompt(manager != nullptr ? manager->CurrentHint() : "");
+  // Nothing of the world over a panel: with the game standing still (the pause, the completion
+  // panel) or a panel over the view's centre (the loading screen, the computer), the aiming dot
+  // and the prompt are not drawn.
+  const bool covered = Time::timeScale == 0.0 || PanelOverCentre();
+  if (Image* dot = reticleImage.get(); dot != nullptr && dot->enabled() == covered) {
+    dot->SetEnabled(!covered);
+  }
+  const std::string prompt =
+      covered ? std::string() : Prompt(manager != nullptr ? manager->CurrentHint() : "");
+  if (hintText) hintText->text = prompt;
+  if (GameObject* plate = hintPlate.get();
+      plate != nullptr && plate->activeSelf() == prompt.empty()) {
+    plate->SetActive(!prompt.empty());
+  }
   ShowJournalAndDiary();
+}
+
+bool RovaDefaultHUD::PanelOverCentre() const {
+  const UiSystem& ui = UiSystem::Of(world());
+  const GameObject* hit = ui.Raycast(ui.screenSize() * 0.5f);
+  return hit != nullptr && hit->GetComponent<LookArea>() == nullptr;
 }
 
 std::string RovaDefaultHUD::Prompt(const std::string& hint) const {
@@ -31,6 +52,9 @@ std::string RovaDefaultHUD::Prompt(const std::string& hint) const {
   // "Pick up the box" reads on as "... to pick up the box"; a capital inside stays.
   if (action.size() < 2 || std::islower(static_cast<unsigned char>(action[1])) != 0) {
     action[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(action[0])));
+  }
+  if (engine::Input::system().lastDevice() == engine::InputSystem::Device::Gamepad) {
+    return "Press " + promptPadButton + " to " + action;
   }
   const bool touch = engine::Input::system().lastInputWasTouch();
   return (touch ? "Tap " + promptButton : "Press " + promptKey) + " to " + action;

@@ -26,11 +26,13 @@ class RovaDefaultHUD : public Component {
   Ref<GameObject> RectileObject;  // the aiming reticle (the game hides and shows it)
   Ref<Image> reticleImage;        // its picture; on RectileObject when empty
   Ref<Text> hintText;
+  Ref<GameObject> hintPlate;  // the prompt's dark backing, shown while there is a prompt
   // The hint as a prompt: "Press E to pick up" with the interact key's name, or "Tap Use to
   // pick up" with the on-screen button's caption when the player last used a touch screen.
   // Empty: the hint alone.
   std::string promptKey;
   std::string promptButton = "Use";
+  std::string promptPadButton = "X";  // the gamepad's interact button
   Ref<GameObject> journalPanel;
   Ref<Text> journalTitleText;
   Ref<Text> journalBodyText;
@@ -48,6 +50,7 @@ class RovaDefaultHUD : public Component {
   bool isReticleActive() const { return reticleActive_; }
 
  private:
+  bool PanelOverCentre() const;
   void ActivateReticle();
   void DeactivateReticle();
   void ShowReticleLook(bool active);

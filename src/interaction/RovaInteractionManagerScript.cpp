@@ -44,10 +44,13 @@ Rigidbody* VehicleOf(Transform& place) {
   return nullptr;
 }
 
-// The interactable the look-at ray hit: on the hit object, or on the body it is a shape of.
+// The interactable the look-at ray hit: on the hit object or a parent of it (the monitor of the
+// computer's seat), or on the body it is a shape of.
 RovaInteractableScript* InteractableOf(const RaycastHit& hit) {
-  if (RovaInteractableScript* own = RovaInteractableScript::Primary(*hit.gameObject())) {
-    return own;
+  constexpr int kLevelsUp = 3;
+  Transform* t = &hit.gameObject()->transform();
+  for (int up = 0; t != nullptr && up <= kLevelsUp; ++up, t = t->parent()) {
+    if (RovaInteractableScript* own = RovaInteractableScript::Primary(t->gameObject())) return own;
   }
   if (Rigidbody* body = hit.collider->attachedRigidbody()) {
     return RovaInteractableScript::Primary(body->gameObject());

@@ -81,8 +81,19 @@ GameObject& BuildHud() {
   hud.RectileObject = reticle;
   hud.reticleImage = dot;
 
-  hud.hintText = Label("HintText", canvas, {0.5f, 0.5f}, {0.0f, -70.0f}, {900.0f, 60.0f}, 34,
-                       TextAnchor::UpperCenter);
+  // The prompt on a dark plate, readable over a white wall or the sky.
+  GameObject& plate = Ui("HintPlate", &canvas);
+  RectTransform& plateRect = RectOf(plate);
+  plateRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  plateRect.sizeDelta = {920.0f, 64.0f};
+  plateRect.SetAnchoredPosition({0.0f, -92.0f});
+  Image& backing = plate.AddComponent<Image>();
+  backing.color = Color{0.02f, 0.05f, 0.07f, 0.72f};
+  backing.raycastTarget = false;
+  plate.SetActive(false);
+  hud.hintPlate = plate;
+  hud.hintText = Label("HintText", canvas, {0.5f, 0.5f}, {0.0f, -92.0f}, {900.0f, 60.0f}, 34,
+                       TextAnchor::MiddleCenter);
   hud.audioDiaryText = Label("AudioDiaryText", canvas, {0.5f, 1.0f}, {0.0f, -120.0f},
                              {900.0f, 50.0f}, 30, TextAnchor::MiddleCenter);
 
@@ -132,7 +143,7 @@ GameObject& BuildPlayer() {
 
   GameObject& hand = CreateGameObject("ObjectPickupLocation", &eye.transform());
   // Low and to the right: what is carried (a dog) stays in the lower part of the view.
-  hand.transform().localPosition = {0.32f, -0.62f, 0.85f};
+  hand.transform().localPosition = {0.32f, -0.45f, 0.9f};
   controller.objectPickupLocation = hand.transform();
   GameObject& store = CreateGameObject("ObjectInventoryLocation", &root.transform());
   controller.objectInventoryLocation = store.transform();

@@ -107,7 +107,7 @@ void RovaMenuManager::Refresh() {
   if (tabTitleText) tabTitleText->text = kTabTitles[static_cast<int>(tab_)];
   if (contentText) {
     std::string shown;
-    const auto first = static_cast<std::size_t>(page_ * per);
+    const auto first = static_cast<std::size_t>(page_) * static_cast<std::size_t>(per);
     for (std::size_t i = first; i < lines.size() && i < first + static_cast<std::size_t>(per);
          ++i) {
       shown += (shown.empty() ? "" : "\n") + lines[i];

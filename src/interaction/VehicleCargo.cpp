@@ -4,6 +4,11 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace shelter {
+namespace {
+
+constexpr float kMoved = 0.3f;  // metres
+
+}  // namespace
 
 void VehicleCargo::Hold(Transform& place) {
   place_ = place;
@@ -13,6 +18,12 @@ void VehicleCargo::Hold(Transform& place) {
     wasKinematic_ = body->isKinematic;
     body->isKinematic = true;
     body->Stop();
+  }
+  agents_.clear();
+  for (NavMeshAgent* agent : gameObject().GetComponentsInChildren<NavMeshAgent>()) {
+    if (!agent->enabled()) continue;
+    agents_.emplace_back(*agent);
+    agent->SetEnabled(false);
   }
   shapes_.clear();
   for (Collider* shape : gameObject().GetComponentsInChildren<Collider>()) {
@@ -25,8 +36,9 @@ void VehicleCargo::Hold(Transform& place) {
 void VehicleCargo::LateUpdate() {
   if (!riding_) return;
   Transform& t = transform();
+  // A nudge (an animal kept on its floor height) is not a move; a hand-over is metres away.
   const bool movedByOthers =
-      !place_ || t.parent() != nullptr || glm::length(t.position() - lastPosition_) > 1e-3f;
+      !place_ || t.parent() != nullptr || glm::length(t.position() - lastPosition_) > kMoved;
   if (movedByOthers) {
     LetGo();
     return;
@@ -47,6 +59,10 @@ void VehicleCargo::LetGo() {
     if (Collider* collider = shape.collider.get()) collider->isTrigger = shape.wasTrigger;
   }
   shapes_.clear();
+  for (const Ref<NavMeshAgent>& agent : agents_) {
+    if (NavMeshAgent* a = agent.get()) a->SetEnabled(true);
+  }
+  agents_.clear();
   if (transform().parent() != nullptr) return;
   if (auto* body = GetComponent<Rigidbody>()) body->isKinematic = wasKinematic_;
 }

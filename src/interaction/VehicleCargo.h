@@ -5,7 +5,8 @@
 // Who calls it: RovaInteractionManagerScript (Hold, when a held object is put down at a place
 // on a body with a Rigidbody); the engine (LateUpdate, after the frame's physics moved the
 // vehicle).
-// Depends on: the place's transform, the object's Rigidbody and colliders.
+// Depends on: the place's transform, the object's Rigidbody, colliders and navigation agents
+// (an agent would keep the animal on the ground beside the vehicle).
 // Never: fights another mover: once anything else moves the object (picked up again, handed
 // over to the exam table) it stops riding and gives the object its own colliders back.
 // Design decision: followed, not parented, so code that moves the object by its world
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/nav/NavMeshAgent.h"
 
 namespace shelter {
 
@@ -36,7 +38,8 @@ class VehicleCargo : public Component {
   };
 
   Ref<Transform> place_;
-  std::vector<Shape> shapes_;  // as they were before the ride
+  std::vector<Shape> shapes_;              // as they were before the ride
+  std::vector<Ref<NavMeshAgent>> agents_;  // switched off for the ride
   bool wasKinematic_ = false;
   Vector3 lastPosition_{0.0f};
   bool riding_ = false;

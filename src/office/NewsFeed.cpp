@@ -38,7 +38,7 @@ Routine NewsFeed::GetNews() {
   // A named wait: this compiler destroys a co_await operand's temporaries twice, which a
   // predicate holding the request (kept on the heap by std::function) does not survive.
   WaitUntil answered{[request] { return request->done(); }};
-  co_await std::move(answered);
+  co_await std::move(answered);  // NOLINT(performance-move-const-arg): spent here, once
   if (!Answered(*request)) {
     platform::Log::Warningf(
         "NewsFeed: no news from {} ({}); showing the no-news text", NewsURL,

@@ -60,8 +60,12 @@ std::string KeyOnLine(std::string_view text, std::size_t wantedLine) {
           equals == std::string_view::npos || equals == 0) {
         return {};
       }
-      const std::string key = NormaliseKey(content.substr(0, equals));
-      return table.empty() ? key : table + "." + key;
+      std::string key = NormaliseKey(content.substr(0, equals));
+      if (table.empty()) return key;
+      std::string qualified = table;
+      qualified += '.';
+      qualified += key;
+      return qualified;
     }
     if (!content.empty() && content.front() == '[') {
       const auto close = content.find(']');

@@ -44,7 +44,7 @@ struct ConfigKey {
 
 class Config {
  public:
-  static constexpr std::size_t kMaxBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxBytes = std::size_t{1024} * 1024;
   static constexpr int kMaxKeyParts = 16;
   static constexpr int kMaxNesting = 16;
 

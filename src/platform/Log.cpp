@@ -101,6 +101,17 @@ std::vector<LogLine> LogCapture::lines() const {
   return lines_;
 }
 
+std::vector<LogLine> LogCapture::LinesSince(std::size_t first) const {
+  std::lock_guard lock(State().mutex);
+  if (first >= lines_.size()) return {};
+  return std::vector<LogLine>(lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.end());
+}
+
+std::size_t LogCapture::size() const {
+  std::lock_guard lock(State().mutex);
+  return lines_.size();
+}
+
 std::vector<LogLine> LogCapture::Take() {
   std::lock_guard lock(State().mutex);
   std::vector<LogLine> taken;

@@ -44,7 +44,7 @@ class Log {
     Error(fmt::format(f, std::forward<Args>(args)...));
   }
 
-  static constexpr std::size_t kFileBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kFileBytes = std::size_t{4} * 1024 * 1024;
   static constexpr std::size_t kRotatedFiles = 2;
 
   // Adds a file sink (created with its folder if needed), appending. When the file would grow
@@ -69,6 +69,10 @@ class LogCapture {
   // Other threads may log at any time (the ad networks' workers), so what is read is a copy
   // taken under the log's lock.
   std::vector<LogLine> lines() const;
+  // The lines from index `first` on (none when `first` is past the end): a reader that keeps
+  // its place copies only what came since, not the whole capture each time.
+  std::vector<LogLine> LinesSince(std::size_t first) const;
+  std::size_t size() const;
   std::vector<LogLine> Take();                 // the lines so far, which the capture then forgets
   bool Contains(std::string_view text) const;  // some line contains text
   int Count(std::string_view text) const;      // lines that contain text

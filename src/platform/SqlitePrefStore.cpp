@@ -125,7 +125,7 @@ std::string WhyNotWritable(const fs::path& folder) {
 bool DiskFull(const fs::path& folder) {
   struct statvfs disk {};
   if (statvfs(folder.empty() ? "." : folder.c_str(), &disk) != 0) return false;
-  return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < 64 * 1024;
+  return static_cast<unsigned long long>(disk.f_bavail) * disk.f_frsize < 64ULL * 1024;
 }
 
 // Makes a rename in the folder durable: without it a power cut may bring back the old name.

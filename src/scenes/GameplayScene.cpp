@@ -21,10 +21,12 @@
 #include "interaction/RovaDefaultHUD.h"
 #include "interaction/RovaKitPrefabs.h"
 #include "office/ComputersManager.h"
+#include "platform/BuildVersion.h"
 #include "scenes/EconomyKeys.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/AmbulanceBody.h"
 #include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/CatBlock.h"
 #include "scenes/gameplay/DeliveryVan.h"
@@ -32,8 +34,10 @@
 #include "scenes/gameplay/FeedingKit.h"
 #include "scenes/gameplay/GameplayHud.h"
 #include "scenes/gameplay/GameplayOpening.h"
+#include "scenes/gameplay/Guidance.h"
 #include "scenes/gameplay/HospitalRoom.h"
 #include "scenes/gameplay/OfficeComputerGui.h"
+#include "scenes/gameplay/SceneParticles.h"
 #include "scenes/gameplay/SceneWiring.h"
 #include "scenes/gameplay/ShelterPlace.h"
 #include "scenes/gameplay/ShelterProps.h"
@@ -52,7 +56,6 @@ namespace {
 using namespace colours;
 using place::kFloor;
 using place::kVanHandOver;
-constexpr float kAppVersion = 1.2f;
 
 // --- The kit and the director ------------------------------------------------------------
 
@@ -91,7 +94,7 @@ void BuildDirector(SceneWiring& w) {
   w.gm = &director.AddComponent<GameManager>();
   GameManager& gm = *w.gm;
   gm.BtnClick_Sound = click;
-  gm.appVersion = kAppVersion;
+  gm.appVersion = std::stof(platform::BuildVersion());  // "major.minor", as the build sets it
   gm.coinString = EconomyKeys::kCash;
   gm.diamondString = EconomyKeys::kDiamonds;
   gm.interestString = EconomyKeys::kInterest;
@@ -193,6 +196,9 @@ void BuildOffice(SceneWiring& w, ComputersManager& computer) {
                                   Vector3(0.6f, 0.5f, 0.6f), kSteel, Vector3(-18.6f, kFloor, 11.0f),
                                   Vector3(-20.2f, kFloor + 1.15f, 11.0f));
   seat.interactionText = "Use the computer";
+  // The glowing monitor is the computer a player aims at: it answers as the seat does.
+  monitor.transform().SetParent(&seat.transform(), true);
+  monitor.AddComponent<BoxCollider>().size = Vector3(1.0f);
   Ref<GameManager> director(gm);
   Ref<ComputersManager> pc(computer);
   seat.DockFinishedEvent.AddListener([director, pc] {
@@ -235,17 +241,16 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   auto& car = ambulance.AddComponent<CarController>();
   car.maxSpeed = 10.0f;
   car.SetEnabled(false);
-  GameObject& shell =
-      ShelterProps::Shape(&ambulance.transform(), "Body", parked + Vector3(0.0f, 0.45f, 0.0f),
-                          Vector3(2.2f, 1.8f, 5.0f), kWhite);
-  GameObject& stripe =
-      ShelterProps::Shape(&ambulance.transform(), "Stripe", parked + Vector3(0.0f, 0.6f, 0.0f),
-                          Vector3(2.25f, 0.3f, 5.05f), kRed);
-  GameObject& light =
-      ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
-                          Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
-  // The modelled ambulance, where its file loads; the three shapes stand in for it otherwise.
-  ShownModel::Attach(ambulance.transform(), parked, 0.0f, "ambulance", {&shell, &stripe, &light});
+  // Drawn open at the back, with side windows, so what rides in it is seen (the modelled
+  // ambulance is a closed body, so it is not attached here).
+  AmbulanceBody::Build(ambulance.transform(), parked + Vector3(0.0f, 0.45f, 0.0f));
+  ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
+                      Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
+  SceneParticles::Glow(ambulance.transform(), parked + Vector3(0.0f, 1.5f, 1.5f),
+                       glm::vec4(0.35f, 0.55f, 1.0f, 1.0f));
+  for (float side : {-0.9f, 0.9f}) {
+    SceneParticles::Dust(ambulance.transform(), parked + Vector3(side, -0.4f, -2.3f));
+  }
   w.outlines->Ambulance = ShelterProps::OutlineOf(ambulance, true);
 
   // Getting in: the ambulance is something to use; getting out away from a zone is a button.
@@ -385,6 +390,7 @@ void GameplayScene::Build(Scene&) {
   PlaySceneSounds::Wire();
 
   CreateGameObject("Opening").AddComponent<GameplayOpening>();
+  Guidance::Build(hud.screen->transform(), *w.outlines);
 }
 
 }  // namespace shelter

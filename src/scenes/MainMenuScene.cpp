@@ -144,8 +144,13 @@ void BuildSelectionPanel(const Menu& m, GameObject& panel) {
   Button& dog = petCard("Dog", "Dog", -330.0f, "DogPaw");
   UiBuilder::OnClick(dog, *m.manager, &MainMenu_Manager::Dog_Gameplay);  // the click
   UiBuilder::OnClick(dog, *m.menu, &Main_Menu::PetDogSelect);
-  Button& cat = petCard("Cat", "Cat", 330.0f, "CatPaw");
+  // The cat has nothing to do yet: it shows as locked, with a line saying so, and takes no tap.
+  Button& cat = petCard("Cat", "Cat", 330.0f, "Lock");
   UiBuilder::OnClick(cat, *m.manager, &MainMenu_Manager::Cat_Gameplay);
+  cat.interactable = false;
+  UiBuilder::Label(cat.transform(), "Soon", "Not yet available",
+                   UiPlace::At({0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 60.0f}), UiStyle::kSmallFont,
+                   TextAnchor::MiddleCenter, UiStyle::kTextDark);
   UiBuilder::OnClick(BackButton(root), *m.manager, &MainMenu_Manager::SelectionPanelBack_Btn);
 }
 
@@ -225,9 +230,10 @@ void BuildPrivacyPanel(const Menu& m, GameObject& dialog) {
   Transform& box = UiBuilder::BoxOf(dialog);
   Heading(box, "Your privacy");
   UiBuilder::Label(box, "Body",
-                   "Shelter keeps your progress on this device. It shows ads and sends anonymous "
-                   "game events (a level started or finished) to improve the game. Please read "
-                   "the privacy policy and accept it to play.",
+                   "Shelter keeps your progress on this device. It shows ads, and it writes its "
+                   "game events (a level started or finished) to a file on this device, "
+                   "analytics.jsonl, and sends them nowhere. Please read the privacy policy and "
+                   "accept it to play.",
                    UiPlace::Centre({0.0f, 50.0f}, {1200.0f, 330.0f}));
   UiBuilder::OnClick(UiBuilder::MakeButton(box, "ReadPolicy", "Privacy Policy",
                                            UiPlace::Centre({-260.0f, -260.0f}, {460.0f, 140.0f}),
@@ -265,7 +271,9 @@ void BuildAdTestPanel(GameObject& dialog, Button& opener) {
   int slot = 0;
   for (const Entry& entry : entries) {
     const float x = (static_cast<float>(slot % 4) - 1.5f) * 380.0f;
-    const float y = 90.0f - static_cast<float>(slot / 4) * 160.0f;
+    // The row, a whole number on purpose.
+    const float y =
+        90.0f - static_cast<float>(slot / 4) * 160.0f;  // NOLINT(bugprone-integer-division)
     UiBuilder::OnClick(UiBuilder::MakeButton(box, entry.name, entry.caption,
                                              UiPlace::Centre({x, y}, {350.0f, 130.0f}),
                                              UiStyle::kSecondary, UiStyle::kBodyFont),

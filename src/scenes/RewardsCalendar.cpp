@@ -1,5 +1,6 @@
 #include "scenes/RewardsCalendar.h"
 
+#include "office/ClaimedDayMarks.h"
 #include "office/CustomRewardMethods.h"
 #include "office/DailyRewards.h"
 #include "scenes/EconomyKeys.h"
@@ -17,8 +18,9 @@ constexpr float kCardStep = 225.0f;
 constexpr float kCardsY = 40.0f;
 constexpr float kActionY = -300.0f;
 
-constexpr Color kReadyInk{0.62f, 0.30f, 0.04f, 1.0f};     // the day that can be claimed
-constexpr Color kWaitingInk{0.45f, 0.40f, 0.36f, 0.55f};  // every other day
+constexpr Color kReadyInk{0.62f, 0.30f, 0.04f, 1.0f};      // the day that can be claimed
+constexpr Color kWaitingInk{0.45f, 0.40f, 0.36f, 0.55f};   // every other day
+constexpr Color kClaimedBand{0.16f, 0.55f, 0.30f, 0.92f};  // over a day already claimed
 
 constexpr const char* kCashIcon = "CashCoin";
 constexpr const char* kDiamondIcon = "DiamondGem";
@@ -55,6 +57,8 @@ DailyRewards& RewardsCalendar::Build(Transform& parent, const std::string& name)
 
   GameObject& days =
       UiBuilder::Group(box, "Days", UiPlace::Centre({0.0f, kCardsY}, {kBoxSize.x, kCardSize.y}));
+  auto& marks = days.AddComponent<ClaimedDayMarks>();
+  marks.calendar = calendar;
   for (int i = 0; i < 7; ++i) {
     const float x = (static_cast<float>(i) - 3.0f) * kCardStep;
     // The face is a child, so the button's state tint goes to nothing but what the calendar
@@ -81,6 +85,17 @@ DailyRewards& RewardsCalendar::Build(Transform& parent, const std::string& name)
     card.interactable = false;  // the calendar opens the day that is ready
     UiBuilder::OnClick(card, calendar, &DailyRewards::ClaimReward);
     calendar.rewardsButton.push_back(card);
+    // Claimed: a green band with a tick over the card's lower half.
+    Image& claimed = UiBuilder::Picture(
+        cardObject.transform(), "Claimed",
+        UiPlace::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kCardSize.x, 96.0f}), kClaimedBand, "", false);
+    UiBuilder::Picture(claimed.transform(), "Tick", UiPlace::Centre({-70.0f, 0.0f}, {56.0f, 56.0f}),
+                       Colors::white, "Tick", false);
+    UiBuilder::Label(claimed.transform(), "Label", "Claimed",
+                     UiPlace::Centre({22.0f, 0.0f}, {140.0f, 60.0f}), 28, TextAnchor::MiddleCenter,
+                     Colors::white);
+    claimed.gameObject().SetActive(false);
+    marks.marks.emplace_back(claimed.gameObject());
   }
 
   Button& claim = UiBuilder::MakeButton(box, "Claim", "Claim",

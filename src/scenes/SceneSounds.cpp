@@ -10,6 +10,7 @@
 #include "engine/audio/SoundGenerator.h"
 #include "engine/core/Resources.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
 
 namespace shelter {
 
@@ -89,7 +90,13 @@ std::string SceneSounds::Folder() {
   if (const char* assets = std::getenv("SHELTER_ASSETS"); assets != nullptr && *assets != '\0') {
     return assets;
   }
-  return SHELTER_ASSETS_DIR;
+  // As the program finds its other assets: share/shelter beside bin/ (the build folders have the
+  // same link to the source tree's assets).
+  static const std::string beside =
+      (std::filesystem::path(platform::ProgramDir()).parent_path() / "share" / "shelter")
+          .lexically_normal()
+          .string();
+  return beside;
 }
 
 void SceneSounds::SetFolder(std::string folder) { FolderOverride() = std::move(folder); }

@@ -11,9 +11,9 @@
 // file or one that does not decode logs one line and plays its generated sound (or a short tone
 // for a sound that has no recipe).
 // Design decision: one file a sound, named as the sound (assets/sounds/DogBark1.ogg), variants
-// numbered from 1; the folder is $SHELTER_ASSETS (or the build's source tree) so tests, scripts
-// and an installed game all read the committed files. The cost: a clip's first play after start
-// is a few milliseconds late while its worker decodes it.
+// numbered from 1; the folder is the program's assets folder ($SHELTER_ASSETS, else share/shelter
+// beside the program's bin/), so tests, scripts and an installed game all read the same files. The
+// cost: a clip's first play after start is a few milliseconds late while its worker decodes it.
 #pragma once
 
 #include <memory>

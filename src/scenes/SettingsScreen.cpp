@@ -1,7 +1,12 @@
 #include "scenes/SettingsScreen.h"
 
 #include "engine/ui/RectTransform.h"
+#include "flow/ActiveTabMarks.h"
+#include "platform/Translations.h"
 #include "scenes/UiBuilder.h"
+#include "shell/ControlsGuide.h"
+#include "shell/ControlsGuidePage.h"
+#include "shell/LanguagePage.h"
 #include "shell/SettingsMenu.h"
 
 namespace shelter {
@@ -59,6 +64,26 @@ void SwitchRow(SettingsMenu& menu, Transform& page, const char* name, const std:
   menu.switches.push_back({field, UiBuilder::CaptionOf(button)});
 }
 
+// A switch in one half of a row (column 0 left, 1 right), for two that belong together. The
+// left half lines up with the full rows' names and switches; the right half ends where their
+// values do.
+void HalfSwitchRow(SettingsMenu& menu, Transform& page, const char* name,
+                   const std::string& caption, int row, int column, bool Settings::*field) {
+  const bool left = column == 0;
+  GameObject& group = UiBuilder::Group(
+      page, name, UiPlace::Centre({left ? -420.0f : 420.0f, RowY(row)}, {840.0f, kTouch}));
+  UiBuilder::Label(
+      group.transform(), "Name", caption,
+      UiPlace::Centre({left ? -150.0f : -90.0f, 0.0f}, {left ? 540.0f : 500.0f, kTouch}),
+      UiStyle::kBodyFont, TextAnchor::MiddleLeft, UiStyle::kTextLight);
+  Button& button = UiBuilder::MakeButton(
+      group.transform(), "Switch", "Off",
+      UiPlace::Centre({left ? 330.0f : 300.0f, 0.0f}, {240.0f, kTouch}), UiStyle::kSecondary);
+  Ref<SettingsMenu> target(menu);
+  UiBuilder::OnClick(button, [target, field] { target->Toggle(field); });
+  menu.switches.push_back({field, UiBuilder::CaptionOf(button)});
+}
+
 void BuildSound(SettingsMenu& menu, Transform& page) {
   NumberRow(menu, page, "MasterVolume", "Volume", 0, &Settings::masterVolume, 0, 100, "%");
   NumberRow(menu, page, "MusicVolume", "Music", 1, &Settings::musicVolume, 0, 100, "%");
@@ -71,8 +96,12 @@ void BuildControls(SettingsMenu& menu, Transform& page) {
             Settings::kMinSensitivity, Settings::kMaxSensitivity, "%");
   NumberRow(menu, page, "TouchSensitivity", "Touch look speed", 1, &Settings::touchSensitivity,
             Settings::kMinSensitivity, Settings::kMaxSensitivity, "%");
-  SwitchRow(menu, page, "InvertX", "Invert left and right", 2, &Settings::invertX);
-  SwitchRow(menu, page, "InvertY", "Invert up and down", 3, &Settings::invertY);
+  NumberRow(menu, page, "GamepadSensitivity", "Gamepad look speed", 2,
+            &Settings::gamepadSensitivity, Settings::kMinSensitivity, Settings::kMaxSensitivity,
+            "%");
+  // Seven settings on a page that holds six rows: the two inverts share one.
+  HalfSwitchRow(menu, page, "InvertX", "Invert left and right", 3, 0, &Settings::invertX);
+  HalfSwitchRow(menu, page, "InvertY", "Invert up and down", 3, 1, &Settings::invertY);
   SwitchRow(menu, page, "PauseOnFocusLoss", "Pause when I switch away", 4,
             &Settings::pauseOnFocusLoss);
   NumberRow(menu, page, "FieldOfView", "Field of view", 5, &Settings::fieldOfView,
@@ -132,6 +161,58 @@ void BuildKeys(SettingsMenu& menu, Transform& page) {
       menu, &SettingsMenu::ResetKeys);
 }
 
+// Help: the controls of every device, one row an action (the table of ControlsGuide).
+void BuildHelp(SettingsMenu&, Transform& page) {
+  auto& guide = page.gameObject().AddComponent<ControlsGuidePage>();
+  constexpr float kTop = 300.0f;
+  constexpr float kStep = 62.0f;
+  const float columns[] = {-660.0f, -95.0f, 365.0f, 745.0f};
+  const float widths[] = {560.0f, 540.0f, 360.0f, 350.0f};
+  const char* headings[] = {"", "Keyboard and mouse", "Gamepad", "Touch screen"};
+  for (int c = 0; c < 4; ++c) {
+    UiBuilder::Label(page, std::string("Heading") + std::to_string(c), headings[c],
+                     UiPlace::Centre({columns[c], kTop}, {widths[c], kStep}), UiStyle::kSmallFont,
+                     TextAnchor::MiddleLeft, UiStyle::kAccent);
+  }
+  const std::vector<ControlsRow> rows = ControlsGuide::Rows(KeyBindings());
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    GameObject& row = UiBuilder::Group(
+        page, "Row" + std::to_string(r),
+        UiPlace::Centre({0.0f, kTop - kStep * static_cast<float>(r + 1)}, {1800.0f, kStep}));
+    const std::string* texts[] = {&rows[r].what, &rows[r].keyboard, &rows[r].gamepad,
+                                  &rows[r].touch};
+    const char* names[] = {"What", "Keyboard", "Gamepad", "Touch"};
+    for (int c = 0; c < 4; ++c) {
+      Text& label =
+          UiBuilder::Label(row.transform(), names[c], *texts[c],
+                           UiPlace::Centre({columns[c], 0.0f}, {widths[c], kStep}),
+                           UiStyle::kSmallFont - 6, TextAnchor::MiddleLeft, UiStyle::kTextLight);
+      if (c == 1) guide.keyboard.push_back(label);
+    }
+  }
+}
+
+// Language: a button per catalogue, two columns, and the system's language first.
+void BuildLanguage(SettingsMenu&, Transform& page) {
+  auto& languages = page.gameObject().AddComponent<LanguagePage>();
+  std::vector<LanguagePage::Choice> choices{{"", "As the system", {}}};
+  for (const platform::Language& language : platform::Translations::Available()) {
+    choices.push_back({language.code == "en" ? "en" : language.code, language.name, {}});
+  }
+  Ref<LanguagePage> target(languages);
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const float x = i % 2 == 0 ? -330.0f : 330.0f;
+    Button& button = UiBuilder::MakeButton(
+        page, "Language_" + (choices[i].code.empty() ? std::string("System") : choices[i].code),
+        choices[i].name, UiPlace::Centre({x, RowY(static_cast<int>(i / 2))}, {600.0f, kTouch}),
+        i == 0 ? UiStyle::kPrimary : UiStyle::kSecondary);
+    choices[i].caption = UiBuilder::CaptionOf(button);
+    const std::string code = choices[i].code;
+    UiBuilder::OnClick(button, [target, code] { target->Choose(code); });
+  }
+  languages.choices = std::move(choices);
+}
+
 }  // namespace
 
 GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
@@ -153,18 +234,26 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
   GameObject& tabs = UiBuilder::Group(root, "Tabs", UiPlace::Fill());
   GameObject& pages = UiBuilder::Group(root, "Pages", UiPlace::Fill());
   void (*builders[])(SettingsMenu&, Transform&) = {BuildSound, BuildControls, BuildDisplay,
-                                                   BuildKeys};
+                                                   BuildKeys,  BuildHelp,     BuildLanguage};
+  static_assert(std::size(builders) == std::size(kPages));
   Ref<SettingsMenu> target(menu);
+  auto& current = tabs.AddComponent<ActiveTabMarks>();
   for (int p = 0; p < static_cast<int>(std::size(kPages)); ++p) {
     Button& tab = UiBuilder::MakeButton(
         tabs.transform(), kPages[p], kPages[p],
-        UiPlace::At(kTop, {-450.0f + 300.0f * static_cast<float>(p), -20.0f}, {280.0f, kTouch}),
+        UiPlace::At(kTop, {-530.0f + 210.0f * static_cast<float>(p), -20.0f}, {200.0f, kTouch}),
         UiStyle::kSecondary, UiStyle::kBodyFont);
     UiBuilder::OnClick(tab, [target, p] { target->ShowPage(p); });
     GameObject& page = UiBuilder::Group(pages.transform(), kPages[p], UiPlace::Fill());
     builders[p](menu, page.transform());
     page.SetActive(p == 0);
     menu.pages.push_back(page);
+    // The shown page's tab carries a bar along its foot.
+    Image& mark = UiBuilder::Picture(tab.transform(), "Current",
+                                     UiPlace::At({0.5f, 0.0f}, {0.0f, 4.0f}, {240.0f, 10.0f}),
+                                     UiStyle::kAccent, "", false);
+    current.pages.emplace_back(page);
+    current.marks.emplace_back(mark.gameObject());
   }
   screen.SetActive(false);
   return screen;

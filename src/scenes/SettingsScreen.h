@@ -7,8 +7,9 @@
 // Depends on: UiBuilder, SettingsMenu (shell), Settings (the ranges of its values).
 // Never: holds a value or decides anything; SettingsMenu reads and writes the stored settings.
 // Paths (for scripts), under the screen: Back, Tabs/Sound, Tabs/Controls, Tabs/Display,
-// Tabs/Keys, Pages/Sound/MasterVolume/Slider and .../Value, Pages/Controls/InvertY/Switch
-// (caption "On" / "Off"), Pages/Display/FrameCap/Choice, Pages/Keys/Interact/Main and
+// Tabs/Keys, Tabs/Help (the controls of every device), Pages/Sound/MasterVolume/Slider and
+// .../Value, Pages/Controls/InvertY/Switch (caption "On" / "Off"), Pages/Display/FrameCap/Choice,
+// Pages/Keys/Interact/Main and
 // .../Alternative, Pages/Keys/Reset, Message.
 // Design decision: one full-screen panel with pages rather than one long scrolled list, so
 // every control keeps a fingertip's size and stays on a 2400 x 1080 phone's 970 canvas units
@@ -26,7 +27,8 @@ class SettingsMenu;
 
 class SettingsScreen {
  public:
-  static constexpr const char* kPages[] = {"Sound", "Controls", "Display", "Keys"};
+  static constexpr const char* kPages[] = {"Sound", "Controls", "Display",
+                                           "Keys",  "Help",     "Language"};
 
   // The screen, hidden, as a child of `parent` filling it.
   static GameObject& Build(Transform& parent, const std::string& name,

@@ -1,5 +1,6 @@
 #include "shell/KeyBindings.h"
 
+#include <iterator>
 #include <utility>
 
 namespace shelter {
@@ -37,62 +38,60 @@ constexpr std::string_view kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", 
 constexpr std::string_view kFunctionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                               "F7", "F8", "F9", "F10", "F11", "F12"};
 
+// One row per action, in the enum's order: its name (also the prefs key part), the label a
+// player reads, and the default keys.
+struct ActionRow {
+  InputAction action;
+  std::string_view name;
+  std::string_view label;
+  KeyBindings::Keys defaults;
+};
+
+constexpr ActionRow kActions[] = {
+    {InputAction::MoveForward, "MoveForward", "Move forward", {KeyCode::W, KeyCode::UpArrow}},
+    {InputAction::MoveBack, "MoveBack", "Move back", {KeyCode::S, KeyCode::DownArrow}},
+    {InputAction::MoveLeft, "MoveLeft", "Move left", {KeyCode::A, KeyCode::LeftArrow}},
+    {InputAction::MoveRight, "MoveRight", "Move right", {KeyCode::D, KeyCode::RightArrow}},
+    {InputAction::Interact, "Interact", "Interact", {KeyCode::E, KeyCode::None}},
+    {InputAction::PutInInventory,
+     "PutInInventory",
+     "Put in inventory",
+     {KeyCode::F, KeyCode::None}},
+    {InputAction::Menu, "Menu", "Menu", {KeyCode::Tab, KeyCode::None}},
+    {InputAction::Close, "Close", "Close", {KeyCode::Q, KeyCode::Backspace}},
+    {InputAction::Jump, "Jump", "Jump", {KeyCode::Space, KeyCode::None}},
+    {InputAction::Crouch, "Crouch", "Crouch", {KeyCode::C, KeyCode::None}},
+    {InputAction::Run, "Run", "Run", {KeyCode::LeftShift, KeyCode::RightShift}},
+};
+
+constexpr bool RowsInEnumOrder() {
+  for (int i = 0; i < kInputActionCount; ++i) {
+    if (static_cast<int>(kActions[i].action) != i || kActions[i].name.empty()) return false;
+  }
+  return true;
+}
+static_assert(std::size(kActions) == kInputActionCount, "one key-binding row per InputAction");
+static_assert(RowsInEnumOrder(), "the key-binding rows follow InputAction's order, each named");
+
+// An action outside the enum (a cast from a bad number) reads as unnamed and unbound.
+const ActionRow& Row(InputAction action) {
+  static constexpr ActionRow kUnknown{
+      InputAction::MoveForward, "", "", {KeyCode::None, KeyCode::None}};
+  const auto index = static_cast<std::size_t>(action);
+  return index < std::size(kActions) ? kActions[index] : kUnknown;
+}
+
 int Offset(KeyCode key, KeyCode first) { return static_cast<int>(key) - static_cast<int>(first); }
 
 }  // namespace
 
 KeyBindings::KeyBindings() { ResetToDefaults(); }
 
-KeyBindings::Keys KeyBindings::Defaults(InputAction action) {
-  switch (action) {
-    case InputAction::MoveForward: return {KeyCode::W, KeyCode::UpArrow};
-    case InputAction::MoveBack: return {KeyCode::S, KeyCode::DownArrow};
-    case InputAction::MoveLeft: return {KeyCode::A, KeyCode::LeftArrow};
-    case InputAction::MoveRight: return {KeyCode::D, KeyCode::RightArrow};
-    case InputAction::Interact: return {KeyCode::E, KeyCode::None};
-    case InputAction::PutInInventory: return {KeyCode::F, KeyCode::None};
-    case InputAction::Menu: return {KeyCode::Tab, KeyCode::None};
-    case InputAction::Close: return {KeyCode::Q, KeyCode::Backspace};
-    case InputAction::Jump: return {KeyCode::Space, KeyCode::None};
-    case InputAction::Crouch: return {KeyCode::C, KeyCode::None};
-    case InputAction::Run: return {KeyCode::LeftShift, KeyCode::RightShift};
-  }
-  return {KeyCode::None, KeyCode::None};
-}
+KeyBindings::Keys KeyBindings::Defaults(InputAction action) { return Row(action).defaults; }
 
-std::string_view KeyBindings::ActionName(InputAction action) {
-  switch (action) {
-    case InputAction::MoveForward: return "MoveForward";
-    case InputAction::MoveBack: return "MoveBack";
-    case InputAction::MoveLeft: return "MoveLeft";
-    case InputAction::MoveRight: return "MoveRight";
-    case InputAction::Interact: return "Interact";
-    case InputAction::PutInInventory: return "PutInInventory";
-    case InputAction::Menu: return "Menu";
-    case InputAction::Close: return "Close";
-    case InputAction::Jump: return "Jump";
-    case InputAction::Crouch: return "Crouch";
-    case InputAction::Run: return "Run";
-  }
-  return "";
-}
+std::string_view KeyBindings::ActionName(InputAction action) { return Row(action).name; }
 
-std::string KeyBindings::ActionLabel(InputAction action) {
-  switch (action) {
-    case InputAction::MoveForward: return "Move forward";
-    case InputAction::MoveBack: return "Move back";
-    case InputAction::MoveLeft: return "Move left";
-    case InputAction::MoveRight: return "Move right";
-    case InputAction::Interact: return "Interact";
-    case InputAction::PutInInventory: return "Put in inventory";
-    case InputAction::Menu: return "Menu";
-    case InputAction::Close: return "Close";
-    case InputAction::Jump: return "Jump";
-    case InputAction::Crouch: return "Crouch";
-    case InputAction::Run: return "Run";
-  }
-  return "";
-}
+std::string KeyBindings::ActionLabel(InputAction action) { return std::string(Row(action).label); }
 
 std::string_view KeyBindings::KeyName(KeyCode key) {
   if (key >= KeyCode::A && key <= KeyCode::Z) return kLetters[Offset(key, KeyCode::A)];

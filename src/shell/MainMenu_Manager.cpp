@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "flow/NumberText.h"
+#include "platform/BuildVersion.h"
 #include "platform/Config.h"
 #include "platform/Device.h"
 
@@ -67,7 +68,8 @@ std::string MainMenu_Manager::StorePageAddress() {
 }
 
 void MainMenu_Manager::Awake() {
-  const std::string versionText = Config().GetString("app.version");
+  // The build's own version, unless a configuration names another one to show.
+  const std::string versionText = Config().GetString("app.version", platform::BuildVersion());
   const std::optional<float> version = ParseVersion(versionText);
   if (!version) {
     platform::Log::Warning("MainMenu_Manager: app.version \"" + versionText +

@@ -1,8 +1,10 @@
 #include "shell/Settings.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/Log.h"
+#include "platform/Notices.h"
 #include "platform/PrefStore.h"
 
 namespace shelter {
@@ -25,10 +27,15 @@ constexpr IntField kIntFields[] = {
     {"effectsVolume", &Settings::effectsVolume},
     {"mouseSensitivity", &Settings::mouseSensitivity},
     {"touchSensitivity", &Settings::touchSensitivity},
+    {"gamepadSensitivity", &Settings::gamepadSensitivity},
     {"fieldOfView", &Settings::fieldOfView},
     {"frameCap", &Settings::frameCap},
     {"uiScale", &Settings::uiScale},
     {"graphicsQuality", &Settings::graphicsQuality},
+    {"windowX", &Settings::windowX},
+    {"windowY", &Settings::windowY},
+    {"windowWidth", &Settings::windowWidth},
+    {"windowHeight", &Settings::windowHeight},
 };
 constexpr BoolField kBoolFields[] = {
     {"invertX", &Settings::invertX},
@@ -62,6 +69,12 @@ KeyBindings LoadBindings(const platform::PrefStore& prefs) {
       platform::Log::Warning("settings: stored keys '" + text + "' for " +
                              std::string(KeyBindings::ActionName(action)) +
                              " do not parse or clash; using the default keys");
+      // Settings are read again every frame: the player is told once a run.
+      static std::atomic<bool> told{false};
+      if (!told.exchange(true)) {
+        platform::Notices::Post("Your key settings could not be read: the default keys are back.",
+                                platform::NoticeSeverity::Warning, 10.0);
+      }
       return KeyBindings();
     }
   }
@@ -76,10 +89,14 @@ void Settings::Clamp() {
   effectsVolume = std::clamp(effectsVolume, 0, 100);
   mouseSensitivity = std::clamp(mouseSensitivity, kMinSensitivity, kMaxSensitivity);
   touchSensitivity = std::clamp(touchSensitivity, kMinSensitivity, kMaxSensitivity);
+  gamepadSensitivity = std::clamp(gamepadSensitivity, kMinSensitivity, kMaxSensitivity);
   fieldOfView = std::clamp(fieldOfView, kMinFieldOfView, kMaxFieldOfView);
   frameCap = frameCap <= 0 ? 0 : std::clamp(frameCap, kMinFrameCap, kMaxFrameCap);
   uiScale = std::clamp(uiScale, kMinUiScale, kMaxUiScale);
   graphicsQuality = std::clamp(graphicsQuality, 0, kQualityLevels - 1);
+  // A size out of range is no size at all: the window opens at its default.
+  const auto side = [](int v) { return v >= kMinWindowSide && v <= kMaxWindowSide; };
+  if (!side(windowWidth) || !side(windowHeight)) windowWidth = windowHeight = 0;
 }
 
 Settings Settings::Load(const platform::PrefStore& prefs) {
@@ -93,6 +110,7 @@ Settings Settings::Load(const platform::PrefStore& prefs) {
     if (prefs.HasKey(key)) settings.*field.value = prefs.GetInt(key) != 0;
   }
   settings.keys = LoadBindings(prefs);
+  settings.language = prefs.GetString(Key("language"));
   settings.Clamp();
   return settings;
 }
@@ -109,6 +127,7 @@ void Settings::Save(platform::PrefStore& prefs) const {
     const int value = this->*field.value ? 1 : 0;
     if (!prefs.HasKey(key) || prefs.GetInt(key) != value) prefs.SetInt(key, value);
   }
+  if (prefs.GetString(Key("language")) != language) prefs.SetString(Key("language"), language);
   for (int a = 0; a < kInputActionCount; ++a) {
     const auto action = static_cast<InputAction>(a);
     const std::string key = BindingKey(action);

@@ -35,6 +35,8 @@ struct Settings {
   static constexpr int kMinFrameCap = 20;
   // Graphics quality: 0 Low, 1 Medium, 2 High.
   static constexpr int kQualityLevels = 3;
+  static constexpr int kMinWindowSide = 320;
+  static constexpr int kMaxWindowSide = 16384;
 
   // Percent, 0..100.
   int masterVolume = 100;
@@ -43,6 +45,7 @@ struct Settings {
   // Percent of the base look speed.
   int mouseSensitivity = 100;
   int touchSensitivity = 100;
+  int gamepadSensitivity = 100;  // the right stick's look speed, apart from the mouse's
   bool invertX = false;
   bool invertY = false;
   int fieldOfView = 60;  // degrees, vertical
@@ -52,8 +55,15 @@ struct Settings {
   int uiScale = 100;  // percent
   bool showFps = false;
   bool pauseOnFocusLoss = true;
+  std::string language;        // a catalogue's code ("de", "ja"); empty: the system's language
   int graphicsQuality = 1;     // Medium
   bool soundCaptions = false;  // words for the sounds, at the edge they come from
+  // The window's place and size when the game last closed, in screen points; width 0: none yet
+  // (the window opens at its default size, centred).
+  int windowX = 0;
+  int windowY = 0;
+  int windowWidth = 0;
+  int windowHeight = 0;
   KeyBindings keys;
 
   // Every value into its range (a frame cap below the minimum but above 0 becomes the minimum).

@@ -18,78 +18,33 @@
 #include <vector>
 
 #include "platform/SqlitePrefStore.h"
+#include "scenes/levels/LevelCatalog.h"
+#include "support/ProgramRun.h"
 #include "support/TempHome.h"
-
-extern char** environ;
 
 namespace {
 
 // The exit status of a run as another user who cannot reach the program or its assets.
-constexpr int kCannotReachProgram = 125;
+constexpr int kCannotReachProgram = ProgramRun::kCannotReach;
 
 struct Outcome {
   int status = -1;
   std::string errors;  // standard error
 };
 
-// Runs the program with `args`, its data and state folders in `home`; with `user`, as that
-// user (the caller is root).
+// Runs the program with `args`, its data and state folders in `home`, on a bare environment;
+// with `user`, as that user (the caller is root).
 Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::path& home,
                    std::optional<uid_t> user = {}) {
-  const std::filesystem::path errFile = home / "stderr.txt";
-  std::vector<std::string> argv{SHELTER_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-
-  std::vector<std::string> env{"XDG_DATA_HOME=" + (home / "data").string(),
-                               "XDG_STATE_HOME=" + (home / "state").string(),
-                               "HOME=" + home.string(), "PATH=/usr/bin:/bin"};
-  std::vector<char*> cenv;
-  for (auto& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
-
-  Outcome run;
-  pid_t pid = -1;
-  if (user) {
-    // Between fork and exec only calls that are safe in a child of a threaded process.
-    const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    pid = fork();
-    if (pid == 0) {
-      if (err < 0 || dup2(err, 2) < 0 || setgroups(0, nullptr) != 0 || setgid(*user) != 0 ||
-          setuid(*user) != 0) {
-        _exit(126);
-      }
-      // A checkout in a folder closed to that user (a home of mode 0700): nothing to test.
-      if (access(SHELTER_BINARY, X_OK) != 0 ||
-          access(SHELTER_SOURCE_DIR "/assets/config/shelter.toml", R_OK) != 0) {
-        _exit(kCannotReachProgram);
-      }
-      execve(SHELTER_BINARY, cargv.data(), cenv.data());
-      _exit(127);
-    }
-    if (err >= 0) close(err);
-  } else {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    if (posix_spawn(&pid, SHELTER_BINARY, &actions, nullptr, cargv.data(), cenv.data()) != 0) {
-      pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  if (pid > 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::ifstream in(errFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.errors = text.str();
-  return run;
+  const ProgramResult result =
+      ProgramRun{.args = args,
+                 .home = home,
+                 .inheritEnvironment = false,
+                 .user = user,
+                 .mustRead = {SHELTER_SOURCE_DIR "/assets/config/shelter.toml"},
+                 .separateErrors = true}
+          .Run();
+  return Outcome{result.exitCode, result.errors};
 }
 
 class AppTest : public ::testing::Test {
@@ -295,9 +250,18 @@ TEST_F(AppTest, BadFlagsExitTwoWithAClearMessage) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--bogus"}, "--bogus"},           {{"--level", "11"}, "--level"},
-      {{"--level", "-1"}, "--level"},     {{"--frames", "0"}, "--frames"},
-      {{"--frames", "many"}, "--frames"}, {{"--config", "/nonexistent/shelter.toml"}, "--config"},
+      {{"--bogus"}, "--bogus"},
+      {{"--level", std::to_string(shelter::LevelCatalog::kCount)}, "--level"},
+      {{"--level", "-1"}, "--level"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--frames", "many"}, "--frames"},
+      {{"--config", "/nonexistent/shelter.toml"}, "--config"},
+      {{"--dt", "nan"}, "--dt"},
+      {{"--dt", "inf"}, "--dt"},
+      {{"--dt", "0"}, "--dt"},
+      // The scenes there are, named, so the player can pick one.
+      {{"--scene", "Nowhere"}, "the scenes are GameplayScene, MainMenu"},
+      {{"--headless", "--screenshot", "x.png"}, "--screenshot needs the window"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));

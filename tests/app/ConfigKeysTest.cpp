@@ -38,18 +38,21 @@ TEST(ConfigKeys, AWrongValueInTheShippedFileNamesItsLineAndKey) {
     std::string to;
     std::string error;
   };
+  const std::string package = "package = \"org.example.shelter\"";
   const Case cases[] = {
-      {"version = \"1.2\"", "version = 1.2", "key 'app.version' should be a string"},
-      {"version = \"1.2\"", "version = \"1.2 beta\"", "key 'app.version' is \"1.2 beta\""},
+      // The shipped file leaves the version to the build; these lines put one in before the
+      // package, so the line found is the version's own.
+      {package, "version = 1.2\n" + package, "key 'app.version' should be a string"},
+      {package, "version = \"1.2 beta\"\n" + package, "key 'app.version' is \"1.2 beta\""},
       {"ad_test_panel = false", "ad_test_panel = \"yes\"", "key 'developer.ad_test_panel'"},
       {"latency_ms = 400", "latency_ms = 99", "key 'ads.simulated.latency_ms' is 99"},
-      {"fill_rate = 1.0", "fill_rate = 1.5", "key 'ads.simulated.fill_rate' is 1.5"},
+      {"fill_rate = 0.0", "fill_rate = 1.5", "key 'ads.simulated.fill_rate' is 1.5"},
       {"seed = 2", "seed = -1", "key 'video_ads.simulated.seed' is -1"},
       {"countdown_seconds = 5", "countdown_seconds = inf", "countdown_seconds' is inf"},
       {"banner_position = \"TopCenter\"", "banner_position = \"Top\"", "should be one of"},
       {"dependency_status = \"available\"", "dependency_status = \"fine\"", "should be one of"},
       {"write_file = true", "write_file = 1", "key 'analytics.write_file' should be a boolean"},
-      {"url = \"https://example.org/shelter/news.txt\"", "url = [\"x\"]", "key 'news.url'"},
+      {"url = \"\"", "url = [\"x\"]", "key 'news.url'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
@@ -79,3 +82,16 @@ TEST(ConfigKeys, AKeyTheGameDoesNotReadIsOneWarningNamingIt) {
 }
 
 }  // namespace
+
+// A desktop has no ad network: the shipped simulated networks never fill, so nothing ad-like is
+// shown in play; the developer's file is the same but fills, for the ad formats and test panel.
+TEST(ConfigKeys, TheShippedNetworksNeverFillAndTheDevelopersFileDoes) {
+  const platform::Config shipped = platform::Config::Parse(ShippedText(), "shelter.toml");
+  EXPECT_EQ(shipped.GetDouble("ads.simulated.fill_rate", -1.0), 0.0);
+  EXPECT_EQ(shipped.GetDouble("video_ads.simulated.fill_rate", -1.0), 0.0);
+  const platform::Config developer =
+      platform::Config::Load(SHELTER_SOURCE_DIR "/assets/config/developer-ads.toml");
+  EXPECT_NO_THROW(shelter::ConfigKeys::Check(developer));
+  EXPECT_EQ(developer.GetDouble("ads.simulated.fill_rate", -1.0), 1.0);
+  EXPECT_EQ(developer.GetDouble("video_ads.simulated.fill_rate", -1.0), 1.0);
+}

@@ -1,9 +1,6 @@
 // The monkey soak's short run: a seeded random player over every scene, as the program runs it
 // (`shelter --headless --monkey SEED --frames N`). The long run is scripts/monkey-soak.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,9 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
 #include "support/TempHome.h"
-
-extern char** environ;
 
 namespace {
 
@@ -34,39 +30,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 // Runs the program with `args`, its data and state folders in `home`, the sanitizers' settings
 // passed through (a sanitizer report fails the run).
 Outcome RunShelter(const std::vector<std::string>& args, const std::filesystem::path& home) {
-  std::vector<std::string> argv{SHELTER_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-
-  std::vector<std::string> env{"XDG_DATA_HOME=" + (home / "data").string(),
-                               "XDG_STATE_HOME=" + (home / "state").string(),
-                               "HOME=" + home.string(), "PATH=/usr/bin:/bin"};
-  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"}) {
-    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-  }
-  std::vector<char*> cenv;
-  for (auto& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
-
-  const std::filesystem::path outFile = home / "stdout.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_addopen(&actions, 2, (home / "stderr.txt").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = 0;
-  Outcome run;
-  if (posix_spawn(&pid, SHELTER_BINARY, &actions, nullptr, cargv.data(), cenv.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = ReadFile(outFile);
-  return run;
+  const ProgramResult result =
+      ProgramRun{.args = args, .home = home, .inheritEnvironment = false, .separateErrors = true}
+          .Run();
+  return Outcome{result.exitCode, result.output};
 }
 
 // The number that follows `prefix` in `out` (the first place it shows), or -1 when none does.
@@ -98,7 +65,9 @@ class MonkeyTest : public ::testing::Test {
 // sampled at the end, the player's own store left alone.
 TEST_F(MonkeyTest, ShortRunsVisitEveryScene) {
   std::string both;
-  for (const std::string seed : {"1", "2"}) {
+  // Three seeds: since the keys also move the menus' focus, two of them no longer reach the office
+  // computer in 20000 frames (a random walk's luck, not a lost screen).
+  for (const std::string seed : {"1", "2", "3"}) {
     SCOPED_TRACE("seed " + seed);
     const Outcome run = RunShelter({"--monkey", seed, "--frames", "20000"}, home);
     ASSERT_EQ(run.status, 0) << run.out << ReadFile(home / "stderr.txt");

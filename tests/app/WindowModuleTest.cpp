@@ -1,10 +1,7 @@
 // The window module (libshelter_window.so): the program needs none of the window's libraries,
 // a windowed run loads the module, and a missing or broken module is a clear message naming
 // --headless, never a crash.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramRun.h"
 #include "support/TempHome.h"
 
 namespace {
@@ -28,43 +26,19 @@ struct Outcome {
 };
 
 // Runs `program` with `args` and exactly the environment `env` (no display in it).
+// A run still going after `limitSeconds` (0: no limit) is killed and reported as not exited.
 Outcome RunProgram(const fs::path& program, const std::vector<std::string>& args,
-                   std::vector<std::string> env, const fs::path& home) {
-  const fs::path outFile = home / "output.txt";
-  std::vector<std::string> argv{program.string()};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  env.push_back("XDG_DATA_HOME=" + (home / "data").string());
-  env.push_back("XDG_STATE_HOME=" + (home / "state").string());
-  env.push_back("HOME=" + home.string());
-  env.push_back("PATH=/usr/bin:/bin");
+                   std::vector<std::string> env, const fs::path& home, int limitSeconds = 0) {
   // The GL and X libraries leave allocations of their own at exit under the leak checker.
   env.push_back("LSAN_OPTIONS=detect_leaks=0");
-  std::vector<char*> cenv;
-  for (auto& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  pid_t pid = 0;
-  Outcome run;
-  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, cargv.data(), cenv.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.exited = WIFEXITED(status);
-    run.status = run.exited ? WEXITSTATUS(status) : -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  std::ifstream in(outFile);
-  std::stringstream text;
-  text << in.rdbuf();
-  run.output = text.str();
-  return run;
+  const ProgramResult result = ProgramRun{.args = args,
+                                          .home = home,
+                                          .environment = env,
+                                          .inheritEnvironment = false,
+                                          .program = program,
+                                          .limitSeconds = limitSeconds}
+                                   .Run();
+  return Outcome{result.exited, result.exitCode, result.output};
 }
 
 class WindowModuleTest : public ::testing::Test {
@@ -111,6 +85,30 @@ TEST_F(WindowModuleTest, WindowedRunLoadsTheModuleBeforeFindingNoDisplay) {
   }
 }
 
+// No display named at all (no DISPLAY, no WAYLAND_DISPLAY, no driver asked for): SDL would fall
+// back to its offscreen driver and the game would run unseen until killed. The run ends at once
+// with exit 1 and says to use --headless; asked for by name, the invisible driver is allowed.
+TEST_F(WindowModuleTest, WithNoDisplayTheWindowRefusesAtOnceNamingHeadless) {
+  if (!BuiltWithWindow()) GTEST_SKIP() << "this build has no window module";
+  const std::vector<std::string> prefs{"--prefs", (home_ / "prefs.db").string()};
+  for (const std::vector<std::string>& extra :
+       {std::vector<std::string>{}, {"--script", (home_ / "frames.script").string()}}) {
+    std::vector<std::string> args = prefs;
+    args.insert(args.end(), extra.begin(), extra.end());
+    SCOPED_TRACE(extra.empty() ? "plain" : "scripted");
+    const Outcome run = RunProgram(SHELTER_BINARY, args, {}, home_, 60);
+    ASSERT_TRUE(run.exited) << "still running after a minute: the invisible window\n" << run.output;
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("shelter --headless"), std::string::npos) << run.output;
+  }
+  std::vector<std::string> asked = prefs;
+  asked.insert(asked.end(), {"--frames", "3"});
+  const Outcome offscreen =
+      RunProgram(SHELTER_BINARY, asked, {"SDL_VIDEODRIVER=offscreen"}, home_, 60);
+  EXPECT_EQ(offscreen.output.find("no display was found"), std::string::npos) << offscreen.output;
+}
+
 // A copy of the program in a folder of its own, with no module or a file that is not one.
 TEST_F(WindowModuleTest, MissingOrBrokenModuleExitsOneNamingHeadless) {
   if (!BuiltWithWindow()) GTEST_SKIP() << "this build has no window module";
@@ -118,6 +116,8 @@ TEST_F(WindowModuleTest, MissingOrBrokenModuleExitsOneNamingHeadless) {
   fs::create_directories(folder);
   const fs::path program = folder / "shelter";
   fs::copy_file(SHELTER_BINARY, program);
+  // Moved away from its assets too: it is told where they are.
+  const std::string assets = std::string("SHELTER_ASSETS=") + SHELTER_SOURCE_DIR + "/assets";
   struct Case {
     const char* name;
     const char* moduleText;  // nullptr: no file at all
@@ -130,8 +130,8 @@ TEST_F(WindowModuleTest, MissingOrBrokenModuleExitsOneNamingHeadless) {
       SCOPED_TRACE(mode);
       const std::string value =
           std::string(mode) == "--frames" ? "3" : (home_ / "frames.script").string();
-      const Outcome run =
-          RunProgram(program, {"--prefs", (home_ / "prefs.db").string(), mode, value}, {}, home_);
+      const Outcome run = RunProgram(
+          program, {"--prefs", (home_ / "prefs.db").string(), mode, value}, {assets}, home_);
       ASSERT_TRUE(run.exited) << run.output;
       EXPECT_EQ(run.status, 1) << run.output;
       EXPECT_NE(run.output.find("window module"), std::string::npos) << run.output;
@@ -139,7 +139,7 @@ TEST_F(WindowModuleTest, MissingOrBrokenModuleExitsOneNamingHeadless) {
       EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
     }
     // The same program still plays headless.
-    EXPECT_EQ(RunProgram(program, {"--headless", "--frames", "3"}, {}, home_).status, 0);
+    EXPECT_EQ(RunProgram(program, {"--headless", "--frames", "3"}, {assets}, home_).status, 0);
   }
 }
 

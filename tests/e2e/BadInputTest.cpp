@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/TestDir.h"
+#include "scenes/levels/LevelCatalog.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST_P(StoredLevelTest, ThePlaySceneRunsWithoutALevelAndNextFollowsTheArithmetic
   scenes->Step(120);
 
   EXPECT_GE(logs.Count("out of range"), 1) << "the missing table entry is named";
-  for (int level = 0; level <= 10; ++level) {
+  for (int level = 0; level < shelter::LevelCatalog::kCount; ++level) {
     EXPECT_FALSE(Shown("Levels/Level" + std::to_string(level))) << level;
   }
   ASSERT_TRUE(shelter::GameManager::instance);
@@ -135,14 +136,18 @@ TEST_P(StoredLevelTest, ThePlaySceneRunsWithoutALevelAndNextFollowsTheArithmetic
   EXPECT_EQ(prefs().GetInt("Unlock"), c.unlockAfterCompletion);
 }
 
+// The first level past the catalogue's last.
+constexpr int kPastLast = shelter::LevelCatalog::kCount;
+
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StoredLevelTest,
-                         ::testing::Values(LevelCase{-1, 0, true, 0}, LevelCase{11, 12, false, 11},
+                         ::testing::Values(LevelCase{-1, 0, true, 0},
+                                           LevelCase{kPastLast, kPastLast + 1, false, kPastLast},
                                            LevelCase{INT_MAX, INT_MAX, false, INT_MAX}));
 
 // The menu's level screen goes by "UnlockStatus" alone; a level button overwrites whatever
 // "Levels" held.
 TEST_F(BadInputTest, TheLevelScreenIgnoresABadStoredLevelAndAButtonReplacesIt) {
-  for (const int stored : {-1, 11, INT_MAX}) {
+  for (const int stored : {-1, shelter::LevelCatalog::kCount, INT_MAX}) {
     SCOPED_TRACE(stored);
     StoreOtherKeys();
     prefs().SetInt("AcceptP", 1);
@@ -152,7 +157,7 @@ TEST_F(BadInputTest, TheLevelScreenIgnoresABadStoredLevelAndAButtonReplacesIt) {
     TapOn("Menu/MainPanel/Play");
     TapOn("Menu/SelectionPanel/Dog");
     ASSERT_TRUE(Shown("Menu/LevelsPanel"));
-    for (int level = 0; level <= 10; ++level) {
+    for (int level = 0; level < shelter::LevelCatalog::kCount; ++level) {
       const auto& button = *scenes->At("Menu/LevelsPanel/Level" + std::to_string(level))
                                 .GetComponent<engine::Button>();
       EXPECT_EQ(button.interactable, level <= 3) << level;  // "UnlockStatus" 3

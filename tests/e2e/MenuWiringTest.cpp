@@ -85,11 +85,11 @@ TEST_F(MenuWiringTest, OutsideLinksOpenTheConfiguredAddresses) {
   }
 }
 
-TEST_F(MenuWiringTest, TheCatOnlyClicksAndExitYesQuits) {
+TEST_F(MenuWiringTest, TheLockedCatTakesNoTapAndExitYesQuits) {
   TapMenu("MainPanel/Play");
   const int clicks = scenes.Plays("MenuManager");
   TapMenu("SelectionPanel/Cat");
-  EXPECT_EQ(scenes.Plays("MenuManager"), clicks + 1);
+  EXPECT_EQ(scenes.Plays("MenuManager"), clicks) << "the cat is not available yet";
   EXPECT_TRUE(Shown("SelectionPanel"));
   EXPECT_FALSE(Shown("LevelsPanel"));
   EXPECT_TRUE(scenes.analytics.events().empty());

@@ -311,3 +311,36 @@ TEST_F(PlaySoundsTest, TheAmbulancesEngineFollowsItsSpeedAndItsSirenItsRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player who already has coins and diamonds hears nothing of them at the start of a level,
+// and hears the coins when a reward is paid.
+class PlaySoundsWithSavingsTest : public ::testing::Test {
+ protected:
+  PlaySoundsWithSavingsTest() {
+    scenes.world.prefs().SetInt("AcceptP", 1);
+    scenes.world.prefs().SetInt("CanShowPathways", 1);
+    scenes.world.prefs().SetInt("Levels", 3);
+    scenes.world.prefs().SetInt("Cash", 1250);
+    scenes.world.prefs().SetInt("Diamonds", 40);
+    scenes.Open("GameplayScene");
+  }
+  int Heard(const std::string& clip) const {
+    int count = 0;
+    for (const engine::PlayReport& play : scenes.audio->plays()) count += play.clip == clip;
+    return count;
+  }
+  SceneWorld scenes;
+};
+
+TEST_F(PlaySoundsWithSavingsTest, SavingsAreSilentAtStartAndARewardJingles) {
+  scenes.Step(120);
+  EXPECT_EQ(Heard("Coins"), 0);
+  EXPECT_EQ(Heard("Diamonds"), 0);
+  scenes.world.prefs().SetInt("Cash", 1300);  // a reward paid
+  scenes.Step(2);
+  EXPECT_EQ(Heard("Coins"), 1);
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // The splash and the menu as a player's eye and finger meet them, at a desktop's 1920 x 1080 and
-// a phone's 2400 x 1080: every screen of the menu shown in turn, every button on it must lie
-// on the screen, be big enough for a fingertip, not overlap another and not be covered; every
-// label must fit its text.
+// 1280 x 720 and a phone's 2400 x 1080: every screen of the menu shown in turn, every button on
+// it must lie on the screen, be big enough for a fingertip, not overlap another and not be
+// covered; every label must fit its text and lie inside the panel it is drawn on.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "e2e/SceneWorld.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -103,7 +104,10 @@ class SceneLayoutTest : public ::testing::TestWithParam<Resolution> {
       const Rect r = rect->screenRect();
       const std::string& name = button->name();
       EXPECT_TRUE(onScreen(r)) << name << " reaches off the screen";
-      EXPECT_GE(std::min(r.width, r.height), kFingertipPixels) << name << " is too small to tap";
+      // On the phone a fingertip; on a smaller desktop window the mouse, at the same share of
+      // the screen as the canvas scales.
+      const float least = kFingertipPixels * std::min(1.0f, GetParam().pixels.y / 1080.0f);
+      EXPECT_GE(std::min(r.width, r.height), least) << name << " is too small to tap";
       GameObject* hit = ui.Raycast(r.center());
       EXPECT_TRUE(hit != nullptr && hit->transform().IsChildOf(button->transform()))
           << name << " is covered by " << (hit != nullptr ? hit->name : std::string("nothing"));
@@ -120,6 +124,25 @@ class SceneLayoutTest : public ::testing::TestWithParam<Resolution> {
       // A scrolled list's lines lie outside its window on purpose; the window clips them.
       if (!label->gameObject().GetComponentInParent<engine::RectMask>()) {
         EXPECT_TRUE(onScreen(rect->screenRect())) << name << " reaches off the screen";
+      }
+      // Inside the panel, plate or button it is drawn on (the nearest picture above it), never
+      // half over its edge.
+      if (!label->gameObject().GetComponentInParent<engine::RectMask>()) {
+        for (engine::Transform* up = label->transform().parent(); up != nullptr;
+             up = up->parent()) {
+          if (up->gameObject().GetComponent<engine::Image>() == nullptr) continue;
+          const auto* box = RectTransform::Of(up);
+          if (box == nullptr) break;
+          const Rect b = box->canvasRect();
+          constexpr float kSlack = 1.0f;
+          const bool inside = r.xMin() >= b.xMin() - kSlack && r.yMin() >= b.yMin() - kSlack &&
+                              r.xMax() <= b.xMax() + kSlack && r.yMax() <= b.yMax() + kSlack;
+          // Wholly beside it (a bar's percentage) is placed so; half over its edge is not.
+          const bool beside = r.Intersect(b).empty();
+          EXPECT_TRUE(inside || beside) << name << " \"" << label->text
+                                        << "\" runs over the edge of " << up->gameObject().name;
+          break;
+        }
       }
       const float size = static_cast<float>(label->fontSize);
       const int lines = LinesOf(label->text, size, r.width);
@@ -179,8 +202,32 @@ TEST_P(SceneLayoutTest, EveryMenuScreenReadsWellAndTaps) {
   }
 }
 
+// The play scene's own screens over the running game: the HUD with its objective and hint, the
+// completion panel and the pause menu.
+TEST_P(SceneLayoutTest, ThePlayScreensReadWell) {
+  scenes_.Open("GameplayScene");
+  scenes_.Step();
+  // Only the play screen under each panel (the first-play screen would lie over them all).
+  for (engine::Transform* child : At("Hud").transform().children()) {
+    child->gameObject().SetActive(child->gameObject().name == "Play");
+  }
+  At("Hud/Play/Screen/Hint").SetActive(true);
+  At("Hud/Play/Screen/Hint/Label").GetComponent<Text>()->text = "Put the dog in the ambulance";
+  At("Hud/Play/Screen/Objective/Label").GetComponent<Text>()->text =
+      "Go to the Ambulance and reach the Location spot where is injured dog Collect them";
+  scenes_.Step();
+  CheckScreen("Hud/Play/Screen", "the play screen");
+  for (const char* panel : {"Hud/CompletePanel", "Hud/PauseMenu"}) {
+    At(panel).SetActive(true);
+    scenes_.Step();
+    CheckScreen(panel, panel);
+    At(panel).SetActive(false);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SceneLayoutTest,
                          ::testing::Values(Resolution{"Desktop1920x1080", {1920.0f, 1080.0f}},
+                                           Resolution{"Desktop1280x720", {1280.0f, 720.0f}},
                                            Resolution{"Phone2400x1080", {2400.0f, 1080.0f}}),
                          [](const ::testing::TestParamInfo<Resolution>& info) {
                            return std::string(info.param.name);

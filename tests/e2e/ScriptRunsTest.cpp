@@ -1,10 +1,7 @@
 // The game from the outside: the real program runs each script of tests/e2e headless, on a
 // prefs file and data folders of its own, and must end it with exit 0; and the demo plays
 // through the levels without touching the player's store.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,9 +15,8 @@
 
 #include "platform/SqlitePrefStore.h"
 #include "scenes/levels/LevelCatalog.h"
+#include "support/ProgramRun.h"
 #include "support/TempHome.h"
-
-extern char** environ;
 
 namespace {
 
@@ -75,63 +71,18 @@ const std::vector<Installation>& Installations() {
       {"LevelEightLeftWhileItsCompletionIsOnItsWay", {"level8_leave"}},
       {"FreshInstallationPlaysLevelsZeroAndOneInOneRun", {"first_levels"}},
       {"FreshInstallationPlaysOnThenLevelOneAgainAfterARestart", {"first_levels", "replay_level1"}},
+      {"LevelZeroPlayedByAPersonsKeysAndMouseOnly", {"person_level0"}},
+      {"LevelOnePlayedByAPersonsKeysAndMouseOnly", {"person_level1"}},
   };
   return installations;
 }
 
-struct Result {
-  int exitCode = -1;
-  std::string output;
-};
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream file(path);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
+using Result = ProgramResult;
 
 // The program with `args`, in `home` (its data, state and prefs; also its working folder), the
 // rest of the environment as the test's own (so sanitizer settings reach it).
 Result RunProgram(const std::vector<std::string>& args, const fs::path& home) {
-  std::vector<std::string> words{SHELTER_BINARY};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<std::string> environment{"XDG_DATA_HOME=" + (home / "data").string(),
-                                       "XDG_STATE_HOME=" + (home / "state").string(),
-                                       "HOME=" + home.string()};
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    const std::string variable = *entry;
-    const bool replaced = variable.rfind("XDG_DATA_HOME=", 0) == 0 ||
-                          variable.rfind("XDG_STATE_HOME=", 0) == 0 ||
-                          variable.rfind("HOME=", 0) == 0;
-    if (!replaced) environment.push_back(variable);
-  }
-  std::vector<char*> argv;
-  std::vector<char*> envp;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  for (std::string& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  const fs::path outputFile = home / "output.txt";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                   0644);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  // Away from the build and source folders: the program finds its assets on its own.
-  posix_spawn_file_actions_addchdir_np(&actions, home.c_str());
-  Result result;
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, SHELTER_BINARY, &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) {
-    result.output = std::string("cannot start ") + SHELTER_BINARY + ": " + std::strerror(failed);
-    return result;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.output = ReadFile(outputFile);
-  return result;
+  return ProgramRun{args, home}.Run();
 }
 
 class ScriptRunsTest : public ::testing::TestWithParam<Installation> {};

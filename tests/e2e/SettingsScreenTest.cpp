@@ -67,8 +67,13 @@ TEST_F(SettingsScreenTest, ControlsStoreTheirValueAndShowIt) {
   EXPECT_EQ(Pref("masterVolume"), 40);
   EXPECT_EQ(TextAt("Pages/Sound/MasterVolume/Value"), "40%");
 
+  EXPECT_TRUE(scenes.At(std::string(kScreen) + "/Tabs/Sound/Current").activeSelf());
   Tap(std::string(kScreen) + "/Tabs/Controls");
   EXPECT_FALSE(scenes.At(std::string(kScreen) + "/Pages/Sound").activeSelf());
+  scenes.Step();
+  // The shown page's tab is marked, and only that one.
+  EXPECT_TRUE(scenes.At(std::string(kScreen) + "/Tabs/Controls/Current").activeSelf());
+  EXPECT_FALSE(scenes.At(std::string(kScreen) + "/Tabs/Sound/Current").activeSelf());
   Tap(std::string(kScreen) + "/Pages/Controls/InvertY/Switch");
   EXPECT_EQ(Pref("invertY"), 1);
   EXPECT_EQ(TextAt("Pages/Controls/InvertY/Switch/Label"), "On");

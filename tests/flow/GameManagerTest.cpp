@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "flow/GameManager.h"
 #include "flow/InteractionOutline_Handler.h"
+#include "flow/ProgressKeys.h"
 #include "interaction/RovaInputManager.h"
 #include "shell/LoadingManager.h"
 #include "support/FlowFixture.h"
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{4, kRescue, false, false}, StartCase{5, kMedicalKit, false, false},
                       StartCase{6, kRescue, false, true}, StartCase{7, kFoodBox, false, true},
                       StartCase{8, kRescue, false, true}, StartCase{9, kFoodBox, false, true},
-                      StartCase{10, kRescue, false, true}, StartCase{11, kSceneText, false, true},
+                      StartCase{10, kRescue, false, true},
+                      StartCase{ProgressKeys::kLevelCount, kSceneText, false, true},
                       StartCase{-1, kSceneText, false, true}));
 
 class DirectorTest : public FlowFixture {};
@@ -334,6 +336,8 @@ class EndButtonsTest : public FlowFixture {
   }
 };
 
+constexpr int kLast = ProgressKeys::kLastLevel;  // 10
+
 struct NextCase {
   int level;
   int storedAfter;
@@ -354,8 +358,8 @@ TEST_P(NextTest, StoresTheNextLevelOrReturnsToTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextTest,
-                         ::testing::Values(NextCase{9, 10, "GameplayScene"},
-                                           NextCase{10, 10, "MainMenu"},
+                         ::testing::Values(NextCase{kLast - 1, kLast, "GameplayScene"},
+                                           NextCase{kLast, kLast, "MainMenu"},
                                            NextCase{0, 1, "GameplayScene"}));
 
 TEST_F(EndButtonsTest, RestartAndMainMenuSendTheStoredLevel) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestDir.h"
+#include "platform/BuildVersion.h"
 #include "platform/Config.h"
 #include "platform/SystemDevice.h"
 
@@ -295,7 +296,6 @@ class ShippedConfig : public ::testing::Test {
 
 TEST_F(ShippedConfig, HoldsEveryIdAsANonEmptyString) {
   const char* keys[] = {
-      "app.version",
       "app.package",
       "ads.mode",
       "ads.banner_position",
@@ -343,7 +343,6 @@ TEST_F(ShippedConfig, EveryAddressIsOneTheDeviceWillOpen) {
       config_.GetString("links.privacy"),
       config_.GetString("links.community_invite"),
       config_.GetString("links.button_default"),
-      config_.GetString("news.url"),
   };
   for (const std::string& address : addresses) {
     EXPECT_EQ(SystemDevice::RefusalReason(address), "") << address;
@@ -352,7 +351,9 @@ TEST_F(ShippedConfig, EveryAddressIsOneTheDeviceWillOpen) {
 }
 
 TEST_F(ShippedConfig, VersionIsADecimalNumberAndTheWatchdogListHasSixNames) {
-  const std::string version = config_.GetString("app.version");
+  // The menus show the build's version: the shipped configuration names none of its own.
+  EXPECT_FALSE(config_.Has("app.version"));
+  const std::string version = platform::BuildVersion();
   std::size_t used = 0;
   EXPECT_GT(std::stod(version, &used), 0.0);
   EXPECT_EQ(used, version.size()) << version;

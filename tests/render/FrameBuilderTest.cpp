@@ -87,6 +87,43 @@ float TopOfDog(const SceneFrame& frame) {
   return top;
 }
 
+// The quality's draw distance sets where fog is complete, whichever way it changes, and the
+// material's texture name picks a surface texture or a pattern.
+TEST_F(FrameBuilderTest, DrawDistanceSetsTheFogAndTextureNamesPickSurfaces) {
+  SceneFrame frame;
+  for (float distance : {90.0f, 260.0f, 160.0f}) {
+    builder.drawDistance = distance;
+    builder.Build(world, 16.0f / 9.0f, 60.0f, frame);
+    EXPECT_FLOAT_EQ(frame.fogEnd, distance);
+    EXPECT_LT(frame.fogStart, frame.fogEnd * 0.5f);
+  }
+  camera->farClipPlane = 50.0f;
+  builder.Build(world, 16.0f / 9.0f, 60.0f, frame);
+  EXPECT_FLOAT_EQ(frame.fogEnd, 50.0f);
+
+  struct Case {
+    const char* texture;
+    SurfaceTexture surface;
+    SurfacePattern pattern;
+  };
+  const Case cases[] = {
+      {"Grass", SurfaceTexture::Grass, SurfacePattern::None},
+      {"FloorTiles", SurfaceTexture::Tiles, SurfacePattern::None},
+      {"RoadAsphalt", SurfaceTexture::Road, SurfacePattern::None},
+      {"FootprintTrail", SurfaceTexture::None, SurfacePattern::Footprints},
+      {"Checker", SurfaceTexture::None, SurfacePattern::Checker},
+      {"", SurfaceTexture::None, SurfacePattern::None},
+  };
+  auto& renderer = world.CreateGameObject("Surface").AddComponent<Renderer>(Primitive::Cube);
+  for (const Case& c : cases) {
+    renderer.material().mainTexture = c.texture;
+    const SceneFrame built = Build();
+    ASSERT_EQ(built.items.size(), 1u) << c.texture;
+    EXPECT_EQ(built.items[0].texture, c.surface) << c.texture;
+    EXPECT_EQ(built.items[0].pattern, c.pattern) << c.texture;
+  }
+}
+
 TEST_F(FrameBuilderTest, AnimalPoseFollowsItsAnimator) {
   Animator& dog = Dog("Dog");
   const float standing = TopOfDog(Build());

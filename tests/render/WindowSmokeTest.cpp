@@ -18,7 +18,12 @@
 #include <thread>
 #include <unordered_set>
 
+#include "app/App.h"
+#include "app/DesktopControls.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
+#include "platform/Config.h"
+#include "platform/MemoryPrefStore.h"
 #include "scenes/SceneCatalog.h"
 
 #ifdef SHELTER_TEST_WINDOW
@@ -29,6 +34,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/Outline.h"
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/Renderer.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/core/Camera.h"
@@ -451,8 +457,10 @@ TEST_F(WindowSmokeTest, EdgesAreSmoothedByAntiAliasing) {
     box.transform().localScale = {2.0f, 2.0f, 0.2f};
     box.AddComponent<Renderer>(Primitive::Cube, glm::vec4(0.05f, 0.05f, 0.08f, 1));
   };
+  // At High the picture is drawn at the window's own size, so in-between shades can come from
+  // the smoothing only, not from scaling.
   const Pixels p =
-      Draw((folder_ / "edge.png").string(), engine::GraphicsQuality::Medium, build, display_);
+      Draw((folder_ / "edge.png").string(), engine::GraphicsQuality::High, build, display_);
   ASSERT_EQ(p.width, 1280);
   // Rows across the box's right edge (tilted 12 degrees from the vertical): count the rows with
   // a pixel between the box's shade and the sky's.
@@ -546,6 +554,105 @@ TEST_F(WindowSmokeTest, LoadedSkinnedMeshIsPosedLitAndShadowed) {
   EXPECT_LT(p.Brightness(shade.x, shade.y, 2), 0.8f * p.Brightness(away.x, away.y, 2));
 }
 
+// Pixels of the keyboard focus ring's colour (255, 214, 64) inside `box` (pixels, y down).
+int RingPixels(const std::string& path, int x0, int y0, int x1, int y1) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  unsigned char* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (pixels == nullptr) return -1;
+  int count = 0;
+  for (int y = std::max(0, y0); y < std::min(height, y1); ++y) {
+    for (int x = std::max(0, x0); x < std::min(width, x1); ++x) {
+      const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * 4;
+      if (std::abs(p[0] - 255) < 12 && std::abs(p[1] - 214) < 12 && std::abs(p[2] - 64) < 12) {
+        ++count;
+      }
+    }
+  }
+  stbi_image_free(pixels);
+  return count;
+}
+
+// The keyboard focus is drawn: no ring before a key, a ring around the focused button after Tab,
+// in the real window over the real menu.
+TEST_F(WindowSmokeTest, TheFocusedButtonIsDrawnWithARing) {
+  const std::string before = (folder_ / "before.png").string();
+  const std::string after = (folder_ / "after.png").string();
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setenv("DISPLAY", display_.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // no "no sound device" notice over the menu
+    platform::MemoryPrefStore prefs;
+    platform::Config config = platform::Config::Load(shelter::App::ShippedConfigPath());
+    engine::World world;
+    world.SetPrefs(prefs);
+    world.SetConfig(config);
+    shelter::RegisterScenes(world);
+    shelter::InstallDesktopControls(world);
+    world.OpenScene("MainMenu");
+    engine::WindowedRunner runner;
+    _exit(runner.RunDriven(world, "focus", [&](engine::WindowedRunner::DrivenFrames& frames) {
+      for (int i = 0; i < 3; ++i) frames.Step(1.0 / 60);
+      if (!frames.Screenshot(before)) return 1;
+      engine::InputSystem::Of(world).KeyDown(engine::KeyCode::Tab);
+      frames.Step(1.0 / 60);
+      engine::InputSystem::Of(world).KeyUp(engine::KeyCode::Tab);
+      frames.Step(1.0 / 60);
+      return frames.Screenshot(after) ? 0 : 1;
+    }));
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(RingPixels(before, 0, 0, 1280, 720), 0);
+  // The privacy panel's first button in reading order, "Privacy Policy", in the lower left of
+  // the panel: its ring, and nothing of it around the other button.
+  EXPECT_GT(RingPixels(after, 250, 420, 680, 640), 600);
+  EXPECT_EQ(RingPixels(after, 680, 420, 1100, 640), 0);
+  if (const char* keep = std::getenv("SHELTER_KEEP_SCREENSHOT")) {
+    fs::copy_file(after, keep, fs::copy_options::overwrite_existing);
+  }
+}
+
+// An emitter's particles reach the picture: a fountain of white dots over dark ground.
+TEST_F(WindowSmokeTest, ParticlesAreDrawnWhereTheEmitterIs) {
+  const auto build = [](engine::World& world) {
+    using namespace engine;
+    GameObject& eye = world.CreateGameObject("Camera");
+    eye.AddComponent<Camera>();
+    eye.transform().localPosition = {0.0f, 1.0f, -3.0f};
+    GameObject& ground = world.CreateGameObject("Ground");
+    ground.AddComponent<Renderer>(Primitive::Plane, glm::vec4(0.05f, 0.05f, 0.05f, 1));
+    GameObject& fountain = world.CreateGameObject("Fountain");
+    fountain.transform().localPosition = {0.0f, 1.0f, 0.0f};
+    auto& emitter = fountain.AddComponent<ParticleEmitter>();
+    emitter.rate = 400.0f;
+    emitter.lifetime = 2.0f;
+    emitter.velocity = {0.0f, 0.0f, 0.0f};
+    emitter.spread = 0.0f;
+    emitter.radius = 0.3f;
+    emitter.gravity = {0.0f, 0.0f, 0.0f};
+    emitter.startSize = emitter.endSize = 0.08f;
+    emitter.startColor = emitter.endColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  };
+  const Pixels with =
+      Draw((folder_ / "fountain.png").string(), engine::GraphicsQuality::High, build, display_);
+  ASSERT_EQ(with.width, 1280);
+  engine::World world;
+  build(world);
+  const glm::ivec2 at = OnScreen(world, {0.0f, 1.0f, 0.0f});
+  int bright = 0;
+  for (int y = at.y - 60; y < at.y + 60; ++y) {
+    for (int x = at.x - 60; x < at.x + 60; ++x) bright += Pixels::Luma(with.At(x, y)) > 0.8f;
+  }
+  EXPECT_GT(bright, 400) << "bright pixels about the emitter";
+  // Far from it, only the sky and the dark ground.
+  EXPECT_LT(Pixels::Luma(with.At(at.x + 400, at.y + 200)), 0.3f);
+}
+
 #endif  // SHELTER_TEST_WINDOW
 
 TEST_F(WindowSmokeTest, ProgramWritesScreenshotsOfTheSplashAndThePlayScene) {
@@ -587,6 +694,28 @@ TEST_F(WindowSmokeTest, ScriptPlaysInTheWindowAndTakesScreenshots) {
   EXPECT_EQ(picture.width, 1280);
   EXPECT_EQ(picture.height, 720);
   EXPECT_GT(picture.colours, 200u);
+}
+
+// The window opens at the size it had when the game last closed, and closing stores it.
+TEST_F(WindowSmokeTest, WindowSizeIsRememberedBetweenRuns) {
+  const fs::path store = folder_ / "store.script";
+  std::ofstream(store) << "set pref settings.windowWidth 800\nset pref settings.windowHeight 600\n"
+                          "set pref settings.windowX 40\nset pref settings.windowY 30\nframes 1\n";
+  ASSERT_EQ(RunProgram("--headless --script " + store.string()), 0) << Stderr();
+  const std::string shot = (folder_ / "placed.png").string();
+  ASSERT_EQ(RunProgram("--frames 3 --screenshot " + shot), 0) << Stderr();
+  const Picture picture = ReadPng(shot);
+  EXPECT_EQ(picture.width, 800);
+  EXPECT_EQ(picture.height, 600);
+  const fs::path check = folder_ / "check.script";
+  std::ofstream(check) << "expect pref settings.windowWidth 800\n"
+                          "expect pref settings.windowHeight 600\n";
+  EXPECT_EQ(RunProgram("--headless --script " + check.string()), 0) << Stderr();
+  // A size no window can have is none: the default size again.
+  std::ofstream(store) << "set pref settings.windowWidth 5\nframes 1\n";
+  ASSERT_EQ(RunProgram("--headless --script " + store.string()), 0) << Stderr();
+  ASSERT_EQ(RunProgram("--frames 3 --screenshot " + shot), 0) << Stderr();
+  EXPECT_EQ(ReadPng(shot).width, 1280);
 }
 
 TEST_F(WindowSmokeTest, NoDisplayExitsWithAMessageNamingHeadless) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/BuildVersion.h"
 #include "platform/Config.h"
 #include "shell/MainMenu_Manager.h"
 #include "support/FlowFixture.h"
@@ -97,8 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Versions, VersionLabelTest,
 
 TEST_F(MainMenu_ManagerTest, TheShippedVersionIsShown) {
   MakeManager();
-  EXPECT_EQ(manager->VersionText->text, "Demo Version v" + config.GetString("app.version"));
-  EXPECT_FLOAT_EQ(manager->appVersion, std::stof(config.GetString("app.version")));
+  const std::string shown = config.GetString("app.version", platform::BuildVersion());
+  EXPECT_EQ(manager->VersionText->text, "Demo Version v" + shown);
+  EXPECT_FLOAT_EQ(manager->appVersion, std::stof(shown));
 }
 
 const Panels kMain{"Main_Panel"};

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/MemoryPrefStore.h"
+#include "platform/Notices.h"
 #include "shell/KeyBindings.h"
 #include "shell/Settings.h"
 
@@ -83,6 +85,8 @@ TEST(SettingsTest, AbsentKeysGiveDefaultsAndStoredValuesAreClamped) {
       {"settings.masterVolume", -5, &Settings::masterVolume, 0},
       {"settings.effectsVolume", 180, &Settings::effectsVolume, 100},
       {"settings.touchSensitivity", 0, &Settings::touchSensitivity, Settings::kMinSensitivity},
+      {"settings.gamepadSensitivity", 900, &Settings::gamepadSensitivity,
+       Settings::kMaxSensitivity},
       {"settings.frameCap", 5, &Settings::frameCap, Settings::kMinFrameCap},
       {"settings.frameCap", -1, &Settings::frameCap, 0},
       {"settings.frameCap", 1000, &Settings::frameCap, Settings::kMaxFrameCap},
@@ -108,12 +112,18 @@ TEST(SettingsTest, StoredKeySwapLoadsAndBrokenKeysFallBackToDefaults) {
   EXPECT_EQ(loaded.keys.keys(InputAction::MoveForward),
             KeyBindings::Defaults(InputAction::MoveForward));
 
+  platform::Notices::Clear();
   for (const char* broken : {"Nope,", "W,", "E,E"}) {
     platform::LogCapture logs;
     prefs.SetString("settings.key.Interact", broken);
     EXPECT_EQ(Settings::Load(prefs).keys, KeyBindings()) << broken;
     EXPECT_FALSE(logs.lines().empty()) << broken;
   }
+  // The player is told on screen, once a run (the window reads the settings every frame).
+  const std::vector<platform::Notice> notices = platform::Notices::Current();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, "Your key settings could not be read: the default keys are back.");
+  platform::Notices::Clear();
 }
 
 TEST(KeyBindingsTest, BindRefusesKeysOfOtherActionsAndResetRestoresDefaults) {

@@ -195,8 +195,8 @@ def paving(noise, rng):
             tone[key] = 0.82 + 0.12 * rng.random()
         joint = min(fu * 0.5, fv, (1 - fu) * 0.5, 1 - fv)
         level = tone[key] * (0.92 + 0.12 * noise.fbm(u, v, 16, 3))
-        if joint < 0.03:
-            level *= 0.55
+        if joint < 0.025:
+            level *= 0.72
         return (level * 1.01, level, level * 0.95)
 
     return picture(shade)

@@ -13,7 +13,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -34,6 +36,15 @@ class ParticleEmitter : public Component {
   glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
   float glow = 0.0f;  // 0 covers what is behind, 1 adds light to it
   int burstCount = 20;
+  // The stream flows only while the emitter moves faster than this (m/s; 0: always), so the
+  // dust behind a wheel rises only while the vehicle drives.
+  float emitAboveSpeed = 0.0f;
+  // A burst each time this object starts showing (the completion panel, say).
+  Ref<GameObject> burstWhenShown;
+  // Particles are born this far in front of the main camera (its own axes) instead of at the
+  // emitter: for what celebrates the player's doing, wherever they stand.
+  bool inFrontOfCamera = false;
+  Vector3 cameraOffset{0.0f, 0.0f, 1.5f};
 
   // Throws `burstCount` particles at once (a splash, the sparkles of a finished task).
   void Burst() { ++bursts_; }

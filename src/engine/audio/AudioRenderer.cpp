@@ -7,7 +7,7 @@
 namespace engine {
 
 AudioRenderer::AudioRenderer(int outputRate) : outputRate_(outputRate) {
-  unreported_.reserve(kMaxVoices * 2);
+  unreported_.reserve(static_cast<std::size_t>(kMaxVoices) * 2);
 }
 
 bool AudioRenderer::TakeReleased(std::uint32_t& voice) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
@@ -29,6 +30,10 @@ namespace engine {
 
 std::optional<OggDecoder::Decoded> OggDecoder::Decode(std::span<const std::uint8_t> bytes,
                                                       std::string& error) {
+  // stb_vorbis rewrites a table shared by every stream each time one opens, and reads it while
+  // reading pages: decodes run one at a time.
+  static std::mutex oneAtATime;
+  const std::lock_guard<std::mutex> lock(oneAtATime);
   int code = 0;
   stb_vorbis* stream =
       stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &code, nullptr);

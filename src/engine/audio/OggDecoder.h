@@ -3,7 +3,8 @@
 // Owns: nothing between calls; each Decode opens, reads and closes its own stream.
 // Depends on: stb_vorbis (compiled into this file alone), nothing of the engine.
 // Never: touches the file system or the log: the caller reads the bytes and reports a failure,
-// so decoding may run on any thread.
+// so decoding may run on any thread; two never run at once (stb_vorbis shares a table between
+// its streams), so parallel workers wait for each other here.
 // Design decision: whole clips decoded into memory (interleaved float, at the file's own rate),
 // since the game's clips are short and its tunes are decoded on a worker the first time they
 // play; decoding at the file's rate keeps the mixer's exact positions. The cost: a tune's

@@ -373,7 +373,9 @@ void World::Destroy(Component& component) {
   componentDestroyQueue_.emplace_back(&component);
 }
 
-void World::DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components) {
+void World::DestroyNow(
+    std::vector<GameObject*> roots,  // NOLINT(performance-unnecessary-value-param)
+    std::vector<Component*> components) {
   // Collect every object of the trees, parents before children.
   std::vector<GameObject*> doomed;
   for (GameObject* root : roots) {
@@ -487,6 +489,13 @@ void World::RegisterScene(const std::string& name, SceneBuilder builder) {
 
 bool World::HasScene(std::string_view name) const {
   return builders_.find(std::string(name)) != builders_.end();
+}
+
+std::vector<std::string> World::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : builders_) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {

@@ -57,6 +57,7 @@ class World {
   // that finishes; otherwise they are live at once.
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
   template <typename TTransform>
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): moved into Create, which keeps it.
   GameObject& CreateGameObjectWith(std::string name, Transform* parent = nullptr) {
     return Create(std::move(name), std::make_unique<TTransform>(), parent);
   }
@@ -82,6 +83,7 @@ class World {
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(std::string_view name) const;
+  std::vector<std::string> SceneNames() const;  // the registered scenes, sorted
   // Builds at the end of this frame; activates at the end of a later frame once allowed.
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
   // Builds and activates at once (start-up, tests). False when the scene is not registered.
@@ -163,7 +165,9 @@ class World {
   void Wake(GameObject& root);  // dormant tree becomes live
   void OnParentChanged(GameObject& object, bool wasActiveInHierarchy);
   void MoveToScene(GameObject& object, Scene* scene);
-  void DestroyNow(std::vector<GameObject*> roots, std::vector<Component*> components);
+  // By value: every caller moves its lists in.
+  void DestroyNow(std::vector<GameObject*> roots,  // NOLINT(performance-unnecessary-value-param)
+                  std::vector<Component*> components);
   void ActivateScene(std::unique_ptr<Scene> scene);
   std::unique_ptr<Scene> BuildScene(const std::string& name);
 

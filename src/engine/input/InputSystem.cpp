@@ -61,6 +61,7 @@ void InputSystem::MouseButtonDown(int button) {
 void InputSystem::MouseButtonUp(int button) { queue_.push_back({EventKind::MouseUp, button, {}}); }
 void InputSystem::MouseWheel(Vector2 steps) { queue_.push_back({EventKind::Wheel, 0, steps}); }
 void InputSystem::ReleaseAll() { queue_.push_back({EventKind::ReleaseAll, 0, {}}); }
+void InputSystem::GamepadUsed() { queue_.push_back({EventKind::GamepadUsed, 0, {}}); }
 
 // ---------------------------------------------------------------------------------------------
 // The frame.
@@ -130,6 +131,7 @@ bool InputSystem::Apply(const Event& e) {
   switch (e.kind) {
     case EventKind::TouchDown:
       if (e.id != kMouseDevice) touchInUse_ = true;
+      if (e.id != kMouseDevice) lastDevice_ = Device::Touch;
       return ApplyTouchDown(e.id, e.value);
     case EventKind::TouchMove: return ApplyTouchMove(e.id, e.value);
     case EventKind::TouchUp: return ApplyTouchEnd(e.id, e.value, TouchPhase::Ended);
@@ -146,6 +148,7 @@ bool InputSystem::Apply(const Event& e) {
       if (down) {
         frameKeyDown_ = static_cast<KeyCode>(e.id);
         touchInUse_ = false;
+        lastDevice_ = Device::KeyboardMouse;
       }
       return true;
     }
@@ -153,9 +156,11 @@ bool InputSystem::Apply(const Event& e) {
       if (e.id <= 0 || e.id >= kKeyCodeCount) return true;
       framePressed_ = static_cast<KeyCode>(e.id);
       touchInUse_ = false;
+      lastDevice_ = Device::KeyboardMouse;
       return true;
     case EventKind::MouseMove: {
       mouseSeen_ = true;
+      lastDevice_ = Device::KeyboardMouse;
       mousePosition_ = e.value;
       if (mouseActsAsTouch && mouseButtons_[0].held) ApplyTouchMove(kMouseDevice, e.value);
       return true;
@@ -165,6 +170,7 @@ bool InputSystem::Apply(const Event& e) {
     case EventKind::MouseUp: {
       if (e.id < 0 || e.id >= kMouseButtons) return true;
       mouseSeen_ = true;
+      lastDevice_ = Device::KeyboardMouse;
       const bool down = e.kind == EventKind::MouseDown;
       if (!ApplyButton(mouseButtons_[static_cast<std::size_t>(e.id)], down)) return false;
       if (e.id == 0 && mouseActsAsTouch) {
@@ -176,8 +182,12 @@ bool InputSystem::Apply(const Event& e) {
       }
       return true;
     }
-    case EventKind::Wheel: frameWheel_ += e.value; return true;
+    case EventKind::Wheel:
+      frameWheel_ += e.value;
+      lastDevice_ = Device::KeyboardMouse;
+      return true;
     case EventKind::ReleaseAll: return true;
+    case EventKind::GamepadUsed: lastDevice_ = Device::Gamepad; return true;
   }
   return true;
 }
@@ -325,6 +335,10 @@ bool InputSystem::GetKey(KeyCode key) const {
 bool InputSystem::GetKeyDown(KeyCode key) const {
   const auto* b = Lookup(keys_, static_cast<int>(key));
   return b != nullptr && b->downFrame == frame_;
+}
+void InputSystem::ConsumeKeyDown(KeyCode key) {
+  const auto i = static_cast<std::size_t>(key);
+  if (i < keys_.size() && keys_[i].downFrame == frame_) keys_[i].downFrame = -1;
 }
 bool InputSystem::GetKeyUp(KeyCode key) const {
   const auto* b = Lookup(keys_, static_cast<int>(key));

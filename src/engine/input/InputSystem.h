@@ -68,6 +68,9 @@ class InputSystem : public WorldSystem {
   void MouseButtonDown(int button);
   void MouseButtonUp(int button);
   void MouseWheel(Vector2 steps);
+  // The gamepad was used: the front end sends this after each of its buttons (which arrive as
+  // keys) and while its sticks move, so prompts can name the pad's buttons.
+  void GamepadUsed();
   // Everything held is released (the window lost focus): keys and buttons go up, touches are
   // cancelled.
   void ReleaseAll();
@@ -88,6 +91,9 @@ class InputSystem : public WorldSystem {
   bool GetKey(KeyCode key) const;
   bool GetKeyDown(KeyCode key) const;
   bool GetKeyUp(KeyCode key) const;
+  // This frame's press of `key` has been acted on (a focused screen took Esc as "back"): from
+  // now on this frame GetKeyDown reads false, so nothing acts on the same press twice.
+  void ConsumeKeyDown(KeyCode key);
   bool GetMouseButton(int button) const;
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
@@ -102,6 +108,13 @@ class InputSystem : public WorldSystem {
   // The last thing the player used was a touch screen (a real finger, not the mouse acting as
   // one) rather than a key: prompts then name the on-screen button instead of a key.
   bool lastInputWasTouch() const { return touchInUse_; }
+  // What the player used last: a touch screen, the keyboard or mouse, or a gamepad (None before
+  // any of them). Anything but a touch puts the on-screen stick and buttons out of the way.
+  enum class Device { None, Touch, KeyboardMouse, Gamepad };
+  Device lastDevice() const { return lastDevice_; }
+  bool desktopInputInUse() const {
+    return lastDevice_ == Device::KeyboardMouse || lastDevice_ == Device::Gamepad;
+  }
 
   float GetAxis(std::string_view name) const;
   // Held value of a control's axis (the joystick), until set again.
@@ -133,6 +146,7 @@ class InputSystem : public WorldSystem {
     MouseUp,
     Wheel,
     ReleaseAll,
+    GamepadUsed,
   };
   struct Event {
     EventKind kind;
@@ -182,6 +196,7 @@ class InputSystem : public WorldSystem {
   KeyCode framePressed_ = KeyCode::None;
   KeyCode frameKeyDown_ = KeyCode::None;
   bool touchInUse_ = false;
+  Device lastDevice_ = Device::None;
   bool mouseSeen_ = false;
   std::map<std::string, float, std::less<>> heldAxes_;
   std::map<std::string, float, std::less<>> frameAxes_;

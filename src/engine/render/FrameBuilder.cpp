@@ -106,8 +106,10 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
     frame.cameraPosition = eye.position();
     frame.nearPlane = std::max(camera->nearClipPlane, 0.001f);
     frame.farPlane = std::max(camera->farClipPlane, camera->nearClipPlane + 0.01f);
-    frame.fogEnd = std::min({frame.fogEnd, camera->farClipPlane, drawDistance});
-    frame.fogStart = std::min(frame.fogStart, frame.fogEnd * 0.5f);
+    // Fog is complete at the draw distance (or the camera's far plane) and begins at about a fifth
+    // of it; set afresh each frame, since the quality can change the distance.
+    frame.fogEnd = std::min(camera->farClipPlane, drawDistance);
+    frame.fogStart = frame.fogEnd * 0.22f;
   }
   frame.meshes.clear();
   frame.joints.clear();
@@ -151,9 +153,9 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
     frame.items.push_back(item);
   }
 
-  // Particles move on game time, so a paused game holds them still; a redraw without a new
-  // frame moves nothing.
-  const double now = Time::time;
+  // Particles move on real time, so the sparkles of a finished level fly while game time
+  // stands still; a redraw without a new frame moves nothing.
+  const double now = Time::unscaledTime;
   const float step = lastTime_ < 0.0 ? 0.0f : static_cast<float>(now - lastTime_);
   lastTime_ = now;
   particles_.Step(*registry, step, particleScale, frame.particles);

@@ -34,6 +34,11 @@ KeyCode ControllerKey(int button) {
     case SDL_CONTROLLER_BUTTON_START: return KeyCode::Tab;
     case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return KeyCode::C;
     case SDL_CONTROLLER_BUTTON_LEFTSTICK: return KeyCode::LeftShift;
+    // The D-pad is the arrows: the focus in menus and screens (engine/input's FocusInput).
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return KeyCode::UpArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return KeyCode::DownArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return KeyCode::LeftArrow;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return KeyCode::RightArrow;
     default: return KeyCode::None;
   }
 }
@@ -126,7 +131,7 @@ InputPump::Requests InputPump::Pump(const RenderSettings& settings, double realD
   Requests requests;
   InputRouter& router = InputRouter::Of(world_);
   router.SetLookSettings({settings.mouseSensitivity, settings.touchSensitivity,
-                          settings.mouseSensitivity, settings.invertX, settings.invertY});
+                          settings.gamepadSensitivity, settings.invertX, settings.invertY});
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     if (source == Source::Devices || WindowIdOf(event) == kPostedWindowId) {
@@ -225,6 +230,7 @@ void InputPump::Handle(const SDL_Event& event, Requests& requests) {
       if (out.key == KeyCode::None) return;
       out.button = event.cbutton.button;
       out.down = event.type == SDL_CONTROLLERBUTTONDOWN;
+      InputSystem::Of(world_).GamepadUsed();
       break;
     default: return;
   }
@@ -298,6 +304,11 @@ void InputPump::PollController(double dt) {
   InputSystem& input = InputSystem::Of(world_);
   const Vector2 move{Stick(controller_, SDL_CONTROLLER_AXIS_LEFTX),
                      -Stick(controller_, SDL_CONTROLLER_AXIS_LEFTY)};
+  // The pad's sticks count as a device in use, as its buttons do.
+  if (move != Vector2{0.0f} || Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTX) != 0.0f ||
+      Stick(controller_, SDL_CONTROLLER_AXIS_RIGHTY) != 0.0f) {
+    input.GamepadUsed();
+  }
   // Held axes are shared with the on-screen stick: write only when the pad's stick changed.
   if (move != stick_) {
     input.SetAxis("Horizontal", move.x);

@@ -18,7 +18,8 @@ KeyCode KeyMap::FromScancode(int scancode) {
   switch (code) {
     case SDL_SCANCODE_0: return KeyCode::Alpha0;
     case SDL_SCANCODE_SPACE: return KeyCode::Space;
-    case SDL_SCANCODE_RETURN: return KeyCode::Return;
+    // The keypad's Enter is Enter too.
+    case SDL_SCANCODE_RETURN: return KeyCode::Return;  // NOLINT(bugprone-branch-clone)
     case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
     case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
     case SDL_SCANCODE_TAB: return KeyCode::Tab;

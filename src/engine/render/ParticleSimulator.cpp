@@ -5,6 +5,7 @@
 
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/anim/RendererRegistry.h"
+#include "engine/core/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
@@ -25,10 +26,8 @@ glm::vec3 ParticleSimulator::RandomInBall() {
   }
 }
 
-void ParticleSimulator::Spawn(const ParticleEmitter& emitter, Stream& stream, int count) {
-  const Transform& t = emitter.transform();
-  const glm::vec3 origin = t.position();
-  const glm::mat3 axes = glm::mat3_cast(t.rotation());
+void ParticleSimulator::Spawn(const ParticleEmitter& emitter, Stream& stream, int count,
+                              const glm::vec3& origin, const glm::mat3& axes) {
   // An emitter never holds more than a few seconds' worth, whatever its numbers say.
   constexpr std::size_t kMostParticles = 2000;
   for (int i = 0; i < count && stream.particles.size() < kMostParticles; ++i) {
@@ -47,11 +46,24 @@ void ParticleSimulator::Step(const RendererRegistry& registry, float deltaTime, 
   for (const ParticleEmitter* emitter : registry.emitters()) {
     Stream& stream = streams_[emitter];
     stream.seen = true;
+    // Where particles are born: the emitter, or a place in front of the camera.
+    const Transform& t = emitter->transform();
+    glm::vec3 origin = t.position();
+    glm::mat3 axes = glm::mat3_cast(t.rotation());
+    if (const Camera* camera = emitter->inFrontOfCamera ? Camera::main() : nullptr) {
+      axes = glm::mat3_cast(camera->transform().rotation());
+      origin = camera->transform().position() + axes * emitter->cameraOffset;
+    }
+    const bool shown = emitter->burstWhenShown && emitter->burstWhenShown->activeInHierarchy();
     if (!stream.started) {
       // Bursts asked for before the emitter first showed are not replayed.
       stream.bursts = emitter->bursts();
+      stream.shown = shown;
+      stream.lastPosition = origin;
       stream.started = true;
     }
+    const float speed = dt > 0.0f ? glm::length(origin - stream.lastPosition) / dt : 0.0f;
+    stream.lastPosition = origin;
     // Age and move what is alive, drop what has lived out its life.
     const float life = std::max(emitter->lifetime, 0.01f);
     const float keep = std::max(0.0f, 1.0f - emitter->drag * dt);
@@ -62,16 +74,19 @@ void ParticleSimulator::Step(const RendererRegistry& registry, float deltaTime, 
     }
     std::erase_if(stream.particles, [life](const Particle& p) { return p.age >= life; });
     // Then the newly born: the stream's share of this frame, and any new bursts.
-    if (emitter->emitting) {
+    if (emitter->emitting && speed >= emitter->emitAboveSpeed) {
       stream.owed += emitter->rate * countScale * dt;
       const int born = static_cast<int>(stream.owed);
       stream.owed -= static_cast<float>(born);
-      Spawn(*emitter, stream, born);
+      Spawn(*emitter, stream, born, origin, axes);
     }
-    if (emitter->bursts() != stream.bursts) {
+    const bool newlyShown = shown && !stream.shown;
+    stream.shown = shown;
+    if (emitter->bursts() != stream.bursts || newlyShown) {
       stream.bursts = emitter->bursts();
       Spawn(*emitter, stream,
-            std::max(1, static_cast<int>(std::lround(emitter->burstCount * countScale))));
+            std::max(1, static_cast<int>(std::lround(emitter->burstCount * countScale))), origin,
+            axes);
     }
     for (const Particle& p : stream.particles) {
       const float f = p.age / life;

@@ -45,11 +45,14 @@ class ParticleSimulator {
     unsigned bursts = 0;
     bool seen = false;
     bool started = false;
+    bool shown = false;  // what burstWhenShown was last frame
+    glm::vec3 lastPosition{0.0f};
   };
 
   float Random();  // 0..1
   glm::vec3 RandomInBall();
-  void Spawn(const ParticleEmitter& emitter, Stream& stream, int count);
+  void Spawn(const ParticleEmitter& emitter, Stream& stream, int count, const glm::vec3& origin,
+             const glm::mat3& axes);
 
   std::unordered_map<const ParticleEmitter*, Stream> streams_;
   std::uint32_t seed_ = 0x9e3779b9u;

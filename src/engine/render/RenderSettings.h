@@ -19,6 +19,7 @@ struct RenderSettings {
   float effectsVolume = 1.0f;
   float mouseSensitivity = 1.0f;
   float touchSensitivity = 1.0f;
+  float gamepadSensitivity = 1.0f;  // the right stick's look speed
   bool invertX = false;
   bool invertY = false;
   float fieldOfView = 60.0f;  // degrees; a camera at the default 60 shows exactly this
@@ -29,6 +30,11 @@ struct RenderSettings {
   bool showFps = false;
   bool pauseOnFocusLoss = true;
   GraphicsQuality quality = GraphicsQuality::Medium;
+  // Where the window opens (screen points); width 0: the default size, centred. Read at open.
+  int windowX = 0;
+  int windowY = 0;
+  int windowWidth = 0;
+  int windowHeight = 0;
 
   friend bool operator==(const RenderSettings&, const RenderSettings&) = default;
 };

@@ -1,6 +1,5 @@
 #include "engine/render/SceneModels.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {

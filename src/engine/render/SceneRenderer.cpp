@@ -172,8 +172,8 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::DeletePrograms() {
-  for (unsigned* program : {&shapes_.id, &meshProgram_.id, &shapeShadow_.id, &meshShadow_.id,
-                            &skyProgram_, &particleProgram_, &finishProgram_}) {
+  for (unsigned* program : {&shapes_.id, &plainShapes_.id, &meshProgram_.id, &shapeShadow_.id,
+                            &meshShadow_.id, &skyProgram_, &particleProgram_, &finishProgram_}) {
     if (*program != 0) glDeleteProgram(*program);
     *program = 0;
   }
@@ -196,8 +196,11 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
   const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) + "\n";
   const std::string depthOnly = "#define SHADOW_TAPS 0\n#define SHADOW\n";
   shapes_.id = Link(taps, kSurfaceVertex, kSurfaceFragment, error);
-  meshProgram_.id =
-      shapes_.id != 0 ? Link(taps + "#define MESH\n", kSurfaceVertex, kSurfaceFragment, error) : 0;
+  plainShapes_.id =
+      shapes_.id != 0 ? Link(taps + "#define PLAIN\n", kSurfaceVertex, kSurfaceFragment, error) : 0;
+  meshProgram_.id = plainShapes_.id != 0
+                        ? Link(taps + "#define MESH\n", kSurfaceVertex, kSurfaceFragment, error)
+                        : 0;
   shapeShadow_.id =
       meshProgram_.id != 0 ? Link(depthOnly, kSurfaceVertex, kShadowFragment, error) : 0;
   meshShadow_.id = shapeShadow_.id != 0
@@ -210,7 +213,7 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
                                          : 0;
   if (finishProgram_ == 0) return false;
 
-  for (SurfaceProgram* p : {&shapes_, &meshProgram_, &shapeShadow_, &meshShadow_}) {
+  for (SurfaceProgram* p : {&shapes_, &plainShapes_, &meshProgram_, &shapeShadow_, &meshShadow_}) {
     const auto at = [p](const char* name) { return glGetUniformLocation(p->id, name); };
     p->viewProjection = at("uViewProjection");
     p->model = at("uModel");
@@ -328,7 +331,8 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_SRGB8_ALPHA8, kSurfaceSize, kSurfaceSize,
                kSurfaceTextureCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  const std::vector<std::uint8_t> blank(kSurfaceSize * kSurfaceSize * 4, 255);
+  const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kSurfaceSize) * kSurfaceSize * 4,
+                                        255);
   surfaceScale_.fill(1.0f);
   int missing = 0;
   for (int layer = 0; layer < kSurfaceTextureCount; ++layer) {
@@ -355,7 +359,9 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
                            texturesDir + "'; those surfaces show their colour alone");
   }
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // The nearest mip level, filtered: a software renderer pays for trilinear filtering on every
+  // pixel of every surface, and on these noisy textures the mip steps hardly show.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -535,7 +541,8 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
   const auto started = std::chrono::steady_clock::now();
   // Each shape's group: pass (opaque, see-through), then detail, then mesh kind. A counting sort
   // on it is stable, so shapes keep the frame's order inside a run.
-  constexpr int kGroups = 4 * kMeshKindCount;
+  constexpr int kKinds = kMeshKindCount;
+  constexpr int kGroups = 8 * kKinds;
   const float focal = frame.projection[1][1];  // view heights per unit at distance 1, halved
   batch.groups.resize(frame.items.size());
   std::array<int, kGroups + 1> start{};
@@ -554,9 +561,14 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
     if (!Inside(planes, centre, radius)) continue;
     const float distance = glm::length(centre - frame.cameraPosition);
     if (distance - radius > frame.fogEnd) continue;  // past the draw distance
-    const bool coarse = distance > radius && radius * focal < kCoarseBelow * 2.0f * distance;
-    batch.groups[i] = (seeThrough ? 2 * kMeshKindCount : 0) + (coarse ? kMeshKindCount : 0) +
-                      static_cast<int>(item.mesh);
+    // A shadow shows no facets: casters always use the coarse meshes.
+    const bool coarse =
+        shadow || (distance > radius && radius * focal < kCoarseBelow * 2.0f * distance);
+    // Plain shapes (no texture, no pattern) use a program that samples nothing.
+    const bool plain =
+        shadow || (item.texture == SurfaceTexture::None && item.pattern == SurfacePattern::None);
+    batch.groups[i] = (seeThrough ? 4 * kKinds : 0) + (plain ? 0 : 2 * kKinds) +
+                      (coarse ? kKinds : 0) + static_cast<int>(item.mesh);
     ++start[static_cast<std::size_t>(batch.groups[i]) + 1];
   }
   for (int g = 0; g < kGroups; ++g) start[g + 1] += start[g];
@@ -565,7 +577,8 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
   for (int g = 0; g < kGroups; ++g) {
     const int count = start[g + 1] - start[g];
     if (count > 0)
-      batch.runs.push_back({g % (2 * kMeshKindCount), g >= 2 * kMeshKindCount, start[g], count});
+      batch.runs.push_back(
+          {g % (2 * kKinds), g >= 4 * kKinds, (g / (2 * kKinds)) % 2 == 0, start[g], count});
   }
   std::array<int, kGroups> next{};
   std::copy(start.begin(), start.end() - 1, next.begin());
@@ -593,10 +606,10 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
                batch.instances.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough) {
+void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough, bool plain) {
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
   for (const Run& run : batch.runs) {
-    if (run.seeThrough != seeThrough) continue;
+    if (run.seeThrough != seeThrough || run.plain != plain) continue;
     const GpuMesh& mesh = meshes_[static_cast<std::size_t>(run.mesh)];
     glBindVertexArray(mesh.vao);
     // GL 3.3 has no base instance: the instance attributes are pointed at the run's first shape.
@@ -666,7 +679,7 @@ void SceneRenderer::DrawShadowMap(const SceneFrame& frame, const glm::mat4& ligh
   glUseProgram(shapeShadow_.id);
   glUniformMatrix4fv(shapeShadow_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
   Fill(frame, planes, true, shadow_);
-  DrawRuns(shadow_, false);
+  DrawRuns(shadow_, false, true);
   if (!frame.meshes.empty()) {
     glUseProgram(meshShadow_.id);
     glUniformMatrix4fv(meshShadow_.viewProjection, 1, GL_FALSE,
@@ -799,8 +812,10 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
                           glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
   const glm::mat4 shadowMatrix = toMap * lightViewProjection;
 
-  // The lit view, into the picture's framebuffer.
-  glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer_);
+  // The lit view, into the picture's framebuffer; straight into the window's when the picture
+  // needs neither scaling nor smoothing, which saves a full-screen pass.
+  const bool direct = !quality_.antiAliasing && sceneWidth_ == width && sceneHeight_ == height;
+  glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : sceneFramebuffer_);
   glViewport(0, 0, sceneWidth_, sceneHeight_);
   glClearColor(frame.skyColor.x, frame.skyColor.y, frame.skyColor.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -816,10 +831,13 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glBindTexture(GL_TEXTURE_2D, whiteTexture_);
 
   const std::array<glm::vec4, 6> planes = ViewPlanes(frame.projection * frame.view);
+  Fill(frame, planes, false, main_);
+  glUseProgram(plainShapes_.id);
+  SetLighting(frame, plainShapes_, shadowMatrix);
+  DrawRuns(main_, false, true);
   glUseProgram(shapes_.id);
   SetLighting(frame, shapes_, shadowMatrix);
-  Fill(frame, planes, false, main_);
-  DrawRuns(main_, false);
+  DrawRuns(main_, false, false);
   if (!frame.meshes.empty()) {
     glUseProgram(meshProgram_.id);
     SetLighting(frame, meshProgram_, shadowMatrix);
@@ -831,8 +849,10 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  glUseProgram(plainShapes_.id);
+  DrawRuns(main_, true, true);
   glUseProgram(shapes_.id);
-  DrawRuns(main_, true);
+  DrawRuns(main_, true, false);
   if (!frame.meshes.empty()) {
     glUseProgram(meshProgram_.id);
     DrawMeshes(frame, meshProgram_, planes, Pass::SeeThrough);
@@ -846,7 +866,7 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glActiveTexture(GL_TEXTURE0);
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindVertexArray(0);
-  Finish(width, height);
+  if (!direct) Finish(width, height);
   glUseProgram(0);
 }
 

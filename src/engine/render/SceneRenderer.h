@@ -74,6 +74,7 @@ class SceneRenderer {
   struct Run {
     int mesh;  // index into meshes_
     bool seeThrough;
+    bool plain;  // no texture and no pattern: drawn by the program that samples nothing
     int first;
     int count;
   };
@@ -104,7 +105,7 @@ class SceneRenderer {
   // only), then uploads it.
   void Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>& planes, bool shadow,
             Batch& batch);
-  void DrawRuns(const Batch& batch, bool seeThrough);
+  void DrawRuns(const Batch& batch, bool seeThrough, bool plain);
   void DrawMeshes(const SceneFrame& frame, const SurfaceProgram& program,
                   const std::array<glm::vec4, 6>& planes, Pass pass);
   // The sun's view fitted around the near part of the camera's view; false when shadows are off.
@@ -119,11 +120,11 @@ class SceneRenderer {
   QualityProfile quality_;
   double batchSeconds_ = 0.0;
   // Instanced primitives and loaded meshes, lit; and their depth-only shadow programs.
-  SurfaceProgram shapes_, meshProgram_, shapeShadow_, meshShadow_;
+  SurfaceProgram shapes_, plainShapes_, meshProgram_, shapeShadow_, meshShadow_;
   unsigned skyProgram_ = 0, particleProgram_ = 0, finishProgram_ = 0;
   unsigned emptyVao_ = 0;  // full-screen passes make their vertices from gl_VertexID
   // Fine meshes first, then their coarse versions.
-  std::array<GpuMesh, 2 * kMeshKindCount> meshes_{};
+  std::array<GpuMesh, std::size_t{2} * kMeshKindCount> meshes_{};
   Batch main_, shadow_;
   // Loaded models, uploaded the first time a frame names them.
   const SceneModels* models_ = nullptr;

@@ -156,6 +156,8 @@ float SunLight(vec3 n) {
     }
   }
   lit /= 9.0;
+#elif SHADOW_TAPS == 1
+  lit = texture(uShadow, vec3(q.xy, depth));  // one filtered lookup: 2 x 2 texels
 #else
   // A rotated grid: each filtered lookup compares 2 x 2 texels, together about 5 x 5.
   lit += texture(uShadow, vec3(q.xy + vec2(-1.5, -0.5) * uShadowTexel, depth));
@@ -181,6 +183,9 @@ void main() {
     alpha *= texel.a;
   }
 #else
+#ifdef PLAIN
+  vec3 base = vColor.rgb;
+#else
   float pattern = 1.0 - Pattern(int(vLook.x + 0.5), vUv);
   vec3 base = vColor.rgb * (pattern * pattern);  // about the darkening in display tones
   // World-space mapping on the plane the surface faces most, so a texture keeps its size on a
@@ -189,6 +194,7 @@ void main() {
   vec3 a = abs(geometric);
   vec2 st = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
   base *= texture(uSurfaces, vec3(st / uSurfaceScale[layer], float(layer))).rgb;
+#endif
 #endif
   float roughness = clamp(vLook.w, 0.05, 1.0);
   vec3 toSun = normalize(-uSunDirection);
@@ -255,7 +261,7 @@ void main() {
   // towards the horizon.
   if (up > 0.0) {
     vec2 at = d.xz / (up + 0.08) * 0.22 + vec2(uTime * 0.004, uTime * 0.0015);
-    float cover = texture(uClouds, at).r * 0.65 + texture(uClouds, at * 2.7 + 0.31).r * 0.35;
+    float cover = texture(uClouds, at).r;
     float cloud = smoothstep(0.46, 0.78, cover) * smoothstep(0.0, 0.18, up);
     vec3 cloudColour = mix(uHorizon * 1.25, vec3(1.15, 1.12, 1.08), 0.55 + 0.45 * facing);
     sky = mix(sky, cloudColour, cloud * 0.92);
@@ -320,14 +326,19 @@ float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 
 void main() {
   vec2 uv = vNdc * 0.5 + 0.5;
-  vec3 centre = texture(uScene, uv).rgb;
 #ifndef FXAA
-  fragColor = vec4(centre, 1.0);
+  fragColor = vec4(texture(uScene, uv).rgb, 1.0);
 #else
-  vec3 nw = texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb;
-  vec3 ne = texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb;
-  vec3 sw = texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb;
-  vec3 se = texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb;
+  // The picture's own pixels around this one, read unfiltered (cheap); only the two blends
+  // along the edge are filtered reads.
+  ivec2 size = textureSize(uScene, 0);
+  ivec2 at = clamp(ivec2(uv * vec2(size)), ivec2(0), size - 1);
+  ivec2 last = size - 1;
+  vec3 centre = texelFetch(uScene, at, 0).rgb;
+  vec3 nw = texelFetch(uScene, clamp(at + ivec2(-1, -1), ivec2(0), last), 0).rgb;
+  vec3 ne = texelFetch(uScene, clamp(at + ivec2(1, -1), ivec2(0), last), 0).rgb;
+  vec3 sw = texelFetch(uScene, clamp(at + ivec2(-1, 1), ivec2(0), last), 0).rgb;
+  vec3 se = texelFetch(uScene, clamp(at + ivec2(1, 1), ivec2(0), last), 0).rgb;
   float lNw = Luma(nw), lNe = Luma(ne), lSw = Luma(sw), lSe = Luma(se), lM = Luma(centre);
   float lo = min(lM, min(min(lNw, lNe), min(lSw, lSe)));
   float hi = max(lM, max(max(lNw, lNe), max(lSw, lSe)));
@@ -336,10 +347,11 @@ void main() {
   float reduce = max((lNw + lNe + lSw + lSe) * 0.03125, 1.0 / 128.0);
   float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
   dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
-  vec3 a = 0.5 * (texture(uScene, uv + dir * (1.0 / 3.0 - 0.5)).rgb +
-                  texture(uScene, uv + dir * (2.0 / 3.0 - 0.5)).rgb);
-  vec3 b = a * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb +
-                             texture(uScene, uv + dir * 0.5).rgb);
+  vec2 middle = (vec2(at) + 0.5) * uTexel;
+  vec3 a = 0.5 * (texture(uScene, middle + dir * (1.0 / 3.0 - 0.5)).rgb +
+                  texture(uScene, middle + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uScene, middle - dir * 0.5).rgb +
+                             texture(uScene, middle + dir * 0.5).rgb);
   float lB = Luma(b);
   fragColor = vec4(flat_ ? centre : ((lB < lo || lB > hi) ? a : b), 1.0);
 #endif

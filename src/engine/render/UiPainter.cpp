@@ -7,14 +7,18 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
+#include "engine/render/FontFinder.h"
 #include "engine/render/PictureIcons.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/Log.h"
+#include "platform/Notices.h"
+#include "platform/Translations.h"
 
 namespace engine {
 namespace {
@@ -28,8 +32,31 @@ constexpr const char* kFontPaths[] = {
 // Latin with its extensions, punctuation, currency signs, arrows and a few symbols the game's
 // texts use.
 constexpr ImWchar kGlyphRanges[] = {
-    0x0020, 0x024F, 0x2000, 0x206F, 0x20A0, 0x20CF, 0x2190, 0x21FF, 0x2600, 0x26FF, 0,
+    0x0020, 0x024F, 0x0370, 0x03FF, 0x0400, 0x04FF, 0x2000, 0x206F,
+    0x20A0, 0x20CF, 0x2190, 0x21FF, 0x2600, 0x26FF, 0,
 };
+
+// Letters of the dates and times the office clock writes in Japanese and Chinese, beyond what
+// the translations hold (the clock is formatted at run time, in the player's culture).
+constexpr const char* kDateGlyphs =
+    "年月日時分秒午前後曜日月火水木金土上下星期一二三四五六七八九十〇";
+// Arabic letters and digits (the clock in an Arabic culture): the block as it stands.
+constexpr ImWchar kArabicRanges[] = {0x0600, 0x06FF, 0};
+
+// Merges the glyphs of `text` from the font that covers `lang` into the atlas's last font.
+void MergeScript(ImFontAtlas& atlas, const char* lang, const ImWchar* ranges,
+                 const ImFontConfig& base) {
+  const std::optional<FontFile> file = FontFinder::Find("", lang);
+  if (!file) {
+    platform::Log::Warning(std::string("render: no font for '") + lang +
+                           "' (fonts-noto-core, fonts-noto-cjk); its letters show as boxes");
+    return;
+  }
+  ImFontConfig config = base;
+  config.MergeMode = true;
+  config.FontNo = file->index;
+  atlas.AddFontFromFileTTF(file->path.c_str(), kAtlasSize, &config, ranges);
+}
 
 ImU32 ToImColor(const Color& c) {
   const auto channel = [](float v) {
@@ -99,7 +126,9 @@ struct Line {
 
 void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rect, float unitScale,
               int height, ImU32 color) {
-  if (label.text.empty()) return;
+  // The player's language, as drawn: the label itself keeps the English game code reads.
+  const std::string& shown = platform::Translations::Translate(label.text);
+  if (shown.empty()) return;
   const float size = std::max(1.0f, static_cast<float>(label.fontSize) * unitScale);
   ImVec2 min;
   ImVec2 max;
@@ -108,8 +137,8 @@ void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rec
   const float scale = size / font.FontSize;
 
   std::vector<Line> lines;
-  const char* text = label.text.data();
-  const char* const textEnd = text + label.text.size();
+  const char* text = shown.data();
+  const char* const textEnd = text + shown.size();
   while (text < textEnd) {
     const char* paragraphEnd = std::find(text, textEnd, '\n');
     const char* cursor = text;
@@ -131,7 +160,9 @@ void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rec
   const float blockHeight = lineHeight * static_cast<float>(lines.size());
   const int anchor = static_cast<int>(label.alignment);
   const float horizontal = HorizontalFraction(label.alignment);
-  const float vertical = static_cast<float>(anchor / 3) * 0.5f;  // 0 upper, 0.5 middle, 1 lower
+  // The anchor's row, a whole number on purpose: 0 upper, 0.5 middle, 1 lower.
+  const float vertical =
+      static_cast<float>(anchor / 3) * 0.5f;  // NOLINT(bugprone-integer-division)
   float y = min.y + (max.y - min.y - blockHeight) * vertical;
   for (const Line& line : lines) {
     const float x = min.x + (max.x - min.x - line.width) * horizontal;
@@ -173,6 +204,16 @@ void UiPainter::StartFonts() {
       config.SizePixels = kAtlasSize;
       font_ = atlas->AddFontDefault(&config);
     }
+    // The scripts beyond Latin: the translations' letters and the clock's, from Noto.
+    ImFontConfig merged;
+    merged.OversampleH = 1;
+    merged.OversampleV = 1;
+    ImFontGlyphRangesBuilder cjk;
+    cjk.AddText(platform::Translations::AllText().c_str());
+    cjk.AddText(kDateGlyphs);
+    cjk.BuildRanges(&cjkRanges_);
+    MergeScript(*atlas, "ja", cjkRanges_.Data, merged);
+    MergeScript(*atlas, "ar", kArabicRanges, merged);
     // Rasterised and laid out as the GL backend will ask for it in the first frame.
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
@@ -188,6 +229,9 @@ bool UiPainter::Init(std::string& error) {
     platform::Log::Warning(
         "render: the DejaVu font is missing (fonts-dejavu-core); labels use "
         "the built-in font");
+    platform::Notices::Post(
+        "The game's font is missing (install fonts-dejavu-core), so texts use a plain font.",
+        platform::NoticeSeverity::Warning, 12.0);
   }
   ImGui::CreateContext(atlas_.get());
   ImGuiIO& io = ImGui::GetIO();
@@ -225,8 +269,34 @@ void UiPainter::Draw(const std::vector<UiSystem::DrawItem>& items, int width, in
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
+namespace {
+
+// The keyboard focus: a bright ring with a dark edge outside it, so it shows on light and dark
+// panels alike, a few pixels out from the widget.
+void DrawFocusRing(ImDrawList& list, const UiSystem::DrawItem& item, int height) {
+  if (item.canvas == nullptr || item.canvas->renderMode != RenderMode::ScreenSpace) return;
+  ImVec2 min;
+  ImVec2 max;
+  ToScreen(item.rect, height, min, max);
+  const float scale = item.canvas->scaleFactor();
+  const float width = std::max(4.0f, scale * 8.0f);  // the bright band
+  const float gap = std::max(3.0f, scale * 5.0f);    // between the widget and the band
+  const float rounding = std::max(6.0f, scale * 18.0f);
+  const float mid = gap + width * 0.5f;
+  list.AddRect({min.x - mid, min.y - mid}, {max.x + mid, max.y + mid}, IM_COL32(20, 24, 30, 235),
+               rounding, 0, width + 4.0f);
+  list.AddRect({min.x - mid, min.y - mid}, {max.x + mid, max.y + mid}, IM_COL32(255, 214, 64, 255),
+               rounding, 0, width);
+}
+
+}  // namespace
+
 void UiPainter::DrawItem(ImDrawList& list, const UiSystem::DrawItem& item, int width, int height,
                          const glm::mat4& viewProjection, bool hasCamera) {
+  if (item.focusRing) {
+    DrawFocusRing(list, item, height);
+    return;
+  }
   if (item.graphic == nullptr || item.canvas == nullptr || item.color.a <= 0.0f) return;
   Rect rect = item.rect;
   Rect clip = item.clip;

@@ -16,6 +16,8 @@
 // thread while the window and its GL context open.
 #pragma once
 
+#include <imgui.h>
+
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -61,6 +63,7 @@ class UiPainter {
   std::unique_ptr<ImFontAtlas> atlas_;  // outlives the context that shares it
   bool fontMissing_ = false;            // the DejaVu file was not there: ImGui's own font
   std::thread fontMaker_;
+  ImVector<ImWchar> cjkRanges_;  // the merged Noto glyphs; kept while the atlas may read them
 };
 
 }  // namespace engine

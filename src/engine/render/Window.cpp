@@ -3,9 +3,36 @@
 #include <GL/glew.h>
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "platform/Log.h"
+#include "platform/Notices.h"
 
 namespace engine {
+namespace {
+
+// SDL's stand-in drivers, which it falls back to when it finds no display: a window on them is
+// never seen, so a player would wait for a game that runs invisibly until killed.
+bool IsInvisibleDriver(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy";
+}
+
+// Why the driver SDL chose cannot show the game; empty when it can, or when it was asked for
+// by name (SDL_VIDEODRIVER: the tests and tools that want an invisible window).
+std::string RefusedDriver(const char* chosen) {
+  if (chosen == nullptr || !IsInvisibleDriver(chosen)) return {};
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && std::string_view(asked).find(chosen) != std::string_view::npos) {
+    return {};
+  }
+  return std::string(
+             "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set, and "
+             "SDL offered only its '") +
+         chosen + "' driver, which shows nothing)";
+}
+
+}  // namespace
 
 Window::~Window() {
   if (context_ != nullptr) SDL_GL_DeleteContext(context_);
@@ -19,6 +46,7 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
     return false;
   }
   videoStarted_ = true;
+  if (error = RefusedDriver(SDL_GetCurrentVideoDriver()); !error.empty()) return false;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -76,6 +104,8 @@ void Window::SetFullscreen(bool fullscreen) {
     fullscreen_ = fullscreen;
   } else {
     platform::Log::Warning(std::string("render: fullscreen switch refused: ") + SDL_GetError());
+    platform::Notices::Post("Full screen is not available here; the game stays in its window.",
+                            platform::NoticeSeverity::Warning, 8.0);
   }
 }
 
@@ -86,6 +116,26 @@ void Window::SetVsync(bool vsync) {
   } else {
     SDL_GL_SetSwapInterval(0);
   }
+}
+
+bool Window::Place(int x, int y, int width, int height) {
+  // The title bar's corner must lie on a display, or the player could not reach the window.
+  bool onScreen = false;
+  for (int d = 0; d < SDL_GetNumVideoDisplays() && !onScreen; ++d) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(d, &bounds) != 0) continue;
+    onScreen = x >= bounds.x && y >= bounds.y && x + 64 <= bounds.x + bounds.w &&
+               y + 32 <= bounds.y + bounds.h;
+  }
+  if (!onScreen) return false;
+  SDL_SetWindowSize(window_, width, height);
+  SDL_SetWindowPosition(window_, x, y);
+  return true;
+}
+
+void Window::Placement(int& x, int& y, int& width, int& height) const {
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

@@ -3,7 +3,9 @@
 // Owns: the SDL video subsystem, the SDL window, the GL context and GLEW's function table.
 // Depends on: SDL2, GLEW.
 // Never: throws or exits when there is no display; Open returns false with a message naming
-// the reason, so the app can tell the player to use --headless.
+// the reason, so the app can tell the player to use --headless. Never opens on SDL's invisible
+// offscreen or dummy driver unless SDL_VIDEODRIVER asked for it: with no display, SDL falls back
+// to them and the game would run unseen.
 // Design decision: the window is resizable and keeps drawing at its drawable size in pixels
 // (not points), so screenshots and UI rects agree with what GL draws; fullscreen is the
 // desktop kind (no mode switch), quick to toggle and safe under Xvfb.
@@ -36,6 +38,11 @@ class Window {
   void SetFullscreen(bool fullscreen);
   bool fullscreen() const { return fullscreen_; }
   void SetVsync(bool vsync);
+  // Moves and sizes the window (screen points) when that place is on a display; false, and
+  // nothing changes, when it is not (a monitor since unplugged).
+  bool Place(int x, int y, int width, int height);
+  // The window's place and size in screen points.
+  void Placement(int& x, int& y, int& width, int& height) const;
   void Swap();
 
  private:

@@ -28,6 +28,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "platform/Log.h"
+#include "platform/Notices.h"
 
 namespace engine {
 namespace {
@@ -205,6 +206,10 @@ bool WindowedRunner::Open(World& world, const std::string& title, Session& s, Au
   if (!assetsDir.empty() && !world.GetOrAddSystem<SceneModels>().submit) {
     s.models = ModelSubmitter::Install(world, assetsDir + "/models");
   }
+  if (s.applied.windowWidth > 0 && !s.window.Place(s.applied.windowX, s.applied.windowY,
+                                                   s.applied.windowWidth, s.applied.windowHeight)) {
+    platform::Log::Info("render: the window's last place is on no display; it opens centred");
+  }
   s.window.SetVsync(s.applied.vsync);
   s.window.SetFullscreen(s.applied.fullscreen);
   ApplyQuality(s);
@@ -226,6 +231,8 @@ void WindowedRunner::OpenAudio(World& world, Session& s) {
     s.audioOpened = true;
   } else {
     platform::Log::Warning("render: no audio device (" + error + "); the game is silent");
+    platform::Notices::Post("No sound device was found, so the game is silent.",
+                            platform::NoticeSeverity::Warning, 8.0);
   }
 }
 
@@ -281,6 +288,16 @@ int WindowedRunner::RunInWindow(World& world, const WindowedRunOptions& options)
   // The splash is on screen before the sound device is looked for: finding none can take a
   // tenth of a second (a sound server that is not running is first tried and waited for).
   if (!Open(world, options.title, session, AudioStart::AfterFirstFrame)) return 1;
+  const int code = RunFrames(world, options, session);
+  if (onWindowPlaced && !session.window.fullscreen()) {
+    int x = 0, y = 0, width = 0, height = 0;
+    session.window.Placement(x, y, width, height);
+    onWindowPlaced(x, y, width, height);
+  }
+  return code;
+}
+
+int WindowedRunner::RunFrames(World& world, const WindowedRunOptions& options, Session& session) {
   UiSystem& ui = UiSystem::Of(world);
 
   const bool limited = options.frames.has_value();

@@ -59,6 +59,9 @@ class WindowedRunner {
   std::function<void()> onFocusLost;              // only while pauseOnFocusLoss is set
   std::function<void(bool)> onFullscreenChanged;  // F11
   std::function<bool()> quitRequested;            // the device's quit
+  // Where the window was as a windowed run ended (x, y, width, height in screen points); not
+  // called when it ended in full screen.
+  std::function<void(int, int, int, int)> onWindowPlaced;
   std::string assetsDir;  // the shipped assets (the surface textures are in its textures/)
 
   // The exit code: 0 after a normal end, 1 when no window could be opened (with a message on
@@ -74,6 +77,7 @@ class WindowedRunner {
   class Driven;
 
   int RunInWindow(World& world, const WindowedRunOptions& options);
+  int RunFrames(World& world, const WindowedRunOptions& options, Session& session);
   // Window, renderers, audio device and input; false (with the message printed) on failure.
   // When the sound device is opened: a driven run's script hears its first frame too.
   enum class AudioStart { AtOnce, AfterFirstFrame };

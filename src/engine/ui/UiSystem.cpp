@@ -225,6 +225,7 @@ void UiSystem::PointerDown(int pointerId, Vector2 position) {
   UpdateLayout();
   const Hit hit = RaycastHit(position);
   DeselectUnless(hit.object);
+  focusShown_ = false;  // the player reached for the pointer: the keys' ring goes
   if (hit.object == nullptr) return;
 
   Pointer p;
@@ -250,7 +251,7 @@ void UiSystem::PointerDown(int pointerId, Vector2 position) {
   Execute<IInitializePotentialDragHandler>(
       drag, &IInitializePotentialDragHandler::OnInitializePotentialDrag,
       "OnInitializePotentialDrag", data);
-  pointers_.push_back(std::move(p));
+  pointers_.push_back(p);
 }
 
 void UiSystem::Track(Pointer& p, Vector2 position) {
@@ -311,7 +312,7 @@ void UiSystem::PointerUp(int pointerId, Vector2 position) {
   if (position != found->data.position) PointerMove(pointerId, position);
   found = FindPointer(pointerId);
   if (found == nullptr) return;
-  Pointer p = std::move(*found);
+  Pointer p = *found;
   std::erase_if(pointers_, [pointerId](const Pointer& q) { return q.id == pointerId; });
 
   PointerEventData& data = p.data;
@@ -332,7 +333,7 @@ void UiSystem::PointerUp(int pointerId, Vector2 position) {
 void UiSystem::PointerCancel(int pointerId) {
   Pointer* found = FindPointer(pointerId);
   if (found == nullptr) return;
-  Pointer p = std::move(*found);
+  Pointer p = *found;
   std::erase_if(pointers_, [pointerId](const Pointer& q) { return q.id == pointerId; });
   Execute<IPointerUpHandler>(p.press.get(), &IPointerUpHandler::OnPointerUp, "OnPointerUp", p.data);
   if (p.dragging) {
@@ -461,6 +462,11 @@ void UiSystem::CollectDraw(const Canvas& canvas, const RectTransform& node, cons
       CollectDraw(canvas, *childRect, childRect->ResolveIn(rect), scale, childClipped, childClip,
                   out);
     }
+  }
+  if (focusShown() && &node.gameObject() == focused_.get()) {
+    DrawItem ring{&canvas, nullptr, scaled(rect), clipped, scaled(clip), Color{}};
+    ring.focusRing = true;
+    out.push_back(ring);
   }
 }
 

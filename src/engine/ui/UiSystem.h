@@ -90,6 +90,16 @@ class UiSystem : public WorldSystem {
   GameObject* selected() const { return selected_.get(); }
   void SetSelected(GameObject* object) { selected_ = object; }
 
+  // --- Keyboard and gamepad focus (FocusNavigator moves it) ----------------------------------
+  // The widget the keys act on. Its ring is drawn only while `focusShown` (the keys moved it);
+  // a pointer going down hides the ring and keeps the widget, so keys go on from there.
+  GameObject* focused() const { return focused_.get(); }
+  bool focusShown() const { return focusShown_ && focused_.get() != nullptr; }
+  void SetFocus(GameObject* object, bool shown) {
+    focused_ = object;
+    focusShown_ = shown;
+  }
+
   // --- Tests and the script driver -----------------------------------------------------------
   // Down, up and click on the object at `path` ("Canvas/Panel/Play"), as a finger on it would,
   // without looking at what covers it. False, with an error line, when there is no such active
@@ -114,6 +124,9 @@ class UiSystem : public WorldSystem {
     bool clipped = false;
     Rect clip;    // same units; only drawn inside it when `clipped`
     Color color;  // the graphic's colour with its button-state tint
+    // The keyboard focus ring around `rect` (no graphic): drawn over the focused widget and
+    // under whatever covers it.
+    bool focusRing = false;
   };
   // Everything visible, back to front.
   std::vector<DrawItem> BuildDrawList();
@@ -162,6 +175,8 @@ class UiSystem : public WorldSystem {
   std::vector<VerticalLayoutGroup*> groups_;
   std::vector<Pointer> pointers_;
   Ref<GameObject> selected_;
+  Ref<GameObject> focused_;
+  bool focusShown_ = false;
 
   mutable std::vector<Canvas*> hitOrder_;  // scratch, to keep hit tests free of allocation
   std::vector<std::pair<int, VerticalLayoutGroup*>> layoutOrder_;

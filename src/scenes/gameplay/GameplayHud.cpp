@@ -4,16 +4,20 @@
 
 #include "engine/input/Joystick.h"
 #include "engine/input/LookArea.h"
+#include "engine/input/TouchControlsVisibility.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/Complete.h"
 #include "flow/EscapePause.h"
 #include "flow/GameManager.h"
+#include "flow/PauseOnFocusLoss.h"
 #include "interaction/InteractableButton_PointerDown.h"
 #include "interaction/InventoryButton_PointerDown.h"
 #include "interaction/PutInInventoryButton_PointerDown.h"
 #include "scenes/LoadingPanel.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/SceneParticles.h"
+#include "shell/DeviceHelpText.h"
 #include "shell/LoadingManager.h"
 
 namespace shelter {
@@ -118,6 +122,8 @@ void BuildControls(GameManager& gm, GameObject& controls) {
       UiPlace::At(kLowerRight, {-kMargin - 240.0f, kMargin + 60.0f}, {170.0f, 170.0f}),
       UiStyle::kSecondary, UiStyle::kBodyFont, "Bag");
   stow.gameObject().AddComponent<PutInInventoryButton_PointerDown>();
+  // On a desktop the touch controls step aside for the keyboard, mouse or gamepad.
+  controls.AddComponent<engine::TouchControlsVisibility>();
   Button& inventory = UiBuilder::MakeButton(
       root, "Inventory", "Bag",
       UiPlace::At(kUpperRight, {-kMargin - 160.0f, -kMargin}, {kTouch, kTouch}),
@@ -213,6 +219,29 @@ void BuildPauseMenu(GameManager& gm, GameObject& menu) {
       UiStyle::kSmallFont, TextAnchor::LowerRight, UiStyle::kTextLight);
 }
 
+// The first play's welcome names the controls of the device in the player's hands.
+void NameTheDevicesControls(GameObject& firstPlay) {
+  auto& help = firstPlay.AddComponent<DeviceHelpText>();
+  help.label = UiBuilder::BoxOf(firstPlay).Find("Text")->gameObject().GetComponent<Text>();
+  help.touch =
+      "Animals in need count on you. Walk with the stick, look around by dragging, and use the "
+      "hand button on whatever lights up. Follow the paw prints to the office: the computer has "
+      "today's task.";
+  help.gamepad =
+      "Animals in need count on you. Walk with the left stick, look around with the right stick, "
+      "and press X on whatever lights up. Follow the paw prints to the office: the computer has "
+      "today's task.";
+  help.keyboard = [](const KeyBindings& keys) {
+    const auto key = [&keys](InputAction action) { return keys.Prompt(action); };
+    return "Animals in need count on you. Walk with " + key(InputAction::MoveForward) + " " +
+           key(InputAction::MoveLeft) + " " + key(InputAction::MoveBack) + " " +
+           key(InputAction::MoveRight) + ", look around with the mouse (click into the view), " +
+           "and press " + key(InputAction::Interact) +
+           " on whatever lights up. Follow the paw prints to the office: the computer has "
+           "today's task.";
+  };
+}
+
 GameObject& InfoScreen(Transform& canvas, const char* name, const std::string& title,
                        const std::string& text) {
   GameObject& dialog = UiBuilder::Dialog(canvas, name, {1300.0f, 760.0f});
@@ -261,6 +290,8 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   menu.SetActive(false);
   gm.mainMenuObject = menu;
   UiBuilder::Shows(UiBuilder::ButtonAt(screen, "Pause_Btn"), menu, true);
+  // A window that loses focus presses the pause button (the app reaches it through this).
+  canvas.AddComponent<PauseOnFocusLoss>().pauseButton = UiBuilder::ButtonAt(screen, "Pause_Btn");
   auto& escape = root.gameObject().AddComponent<EscapePause>();
   escape.pauseButton = UiBuilder::ButtonAt(screen, "Pause_Btn");
   if (Transform* resume = menu.transform().Find("MainPanel/Resume")) {
@@ -273,6 +304,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
       "Animals in need count on you. Walk with the stick, look around by dragging, and use the "
       "hand button on whatever lights up. Follow the paw prints to the office: the computer has "
       "today's task.");
+  NameTheDevicesControls(firstPlay);
   Button& ok = RowButton(UiBuilder::BoxOf(firstPlay), "OK", "Let's go", 0, 1);
   UiBuilder::OnClick(ok, gm, &GameManager::demoInfoOKBtn);
   UiBuilder::Shows(ok, firstPlay, false);
@@ -296,6 +328,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   UiBuilder::OnClick(RowButton(box, "MainMenu", "Main Menu", 2, 3, UiStyle::kQuiet), gm,
                      &GameManager::MainMenu_Btn);
   gm.CompletePenal = done;
+  SceneParticles::Sparkles(done);
   complete.Complete_Penal = done;
   parts.completePanel = done;
 

@@ -178,10 +178,13 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
       UiBuilder::MakeButton(task.transform(), "Accept", "Accept",
                             UiPlace::At({0.5f, 0.0f}, {0.0f, 30.0f}, {360.0f, kTouch}));
   UiBuilder::OnClick(accept, gm, &GameManager::Dai_Accept);
-  news.newsFeed =
-      UiBuilder::Label(h, "News", "", UiPlace::At({0.5f, 0.0f}, {0.0f, 40.0f}, {1200.0f, 160.0f}),
-                       UiStyle::kSmallFont);
+  // The label's first text is the news feed's switch: a placeholder asks for the news, an empty
+  // label asks for nothing. Only a configured address asks (the shipped configuration has none,
+  // so a fresh installation sends no request).
   news.NewsURL = Config().GetString("news.url");
+  news.newsFeed = UiBuilder::Label(h, "News", news.NewsURL.empty() ? "" : "Loading the news...",
+                                   UiPlace::At({0.5f, 0.0f}, {0.0f, 40.0f}, {1200.0f, 160.0f}),
+                                   UiStyle::kSmallFont);
   news.noNewsText = "No news today: the shelter is quiet.";
 
   // Notifications: one with a reward and one without, placed in the list.

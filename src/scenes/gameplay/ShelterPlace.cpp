@@ -257,7 +257,7 @@ ShelterLayout ShelterPlace::Build() {
   GameObject& floors = CreateGameObject("Floors", &root);
   Surface(ShelterProps::Floor(&floors.transform(), "Compound", Vector3(0.0f, 0.0f, -2.5f),
                               Vector3(64.0f, 0.5f, 67.0f), kPaving),
-          "Paving", glm::vec4(0.80f, 0.77f, 0.72f, 1.0f));
+          "Paving", glm::vec4(0.68f, 0.65f, 0.60f, 1.0f));
   Surface(ShelterProps::Solid(&floors.transform(), "Road", Vector3(0.0f, kFloor - 0.25f, 47.0f),
                               Vector3(120.0f, 0.5f, 32.0f), kRoad),
           "Road", glm::vec4(1.0f));

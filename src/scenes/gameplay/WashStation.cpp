@@ -5,6 +5,7 @@
 #include "animals/WashDogHandler.h"
 #include "engine/core/Camera.h"
 #include "scenes/UiBuilder.h"
+#include "scenes/gameplay/SceneParticles.h"
 
 namespace shelter {
 
@@ -113,8 +114,11 @@ Station BuildStation(SceneWiring& w) {
   // The effects over the dog: water, foam, the sponge at work, warm air.
   wash.Nozzle = Effect(s, "Nozzle", kTub + Vector3(0.0f, 1.1f, 0.0f), Vector3(0.25f, 1.0f, 0.25f),
                        kSpray, Primitive::Cylinder);
+  SceneParticles::Shower(wash.Nozzle->transform(), kTub + Vector3(0.0f, 1.65f, 0.0f),
+                         kTub + Vector3(0.0f, 0.5f, 0.0f));
   wash.Shampo = Effect(s, "Shampo", kTub + Vector3(0.0f, 0.65f, 0.0f), Vector3(0.6f, 0.3f, 0.95f),
                        kFoam, Primitive::Sphere);
+  SceneParticles::Foam(wash.Shampo->transform(), kTub + Vector3(0.0f, 0.75f, 0.0f));
   wash.Sponge = Effect(s, "Sponge", kTub + Vector3(0.0f, 0.7f, 0.15f), Vector3(0.35f, 0.12f, 0.25f),
                        kSpongeYellow, Primitive::Cube);
   GameObject& air = Effect(s, "Drayer", kTub + Vector3(0.6f, 0.55f, 0.0f),

@@ -34,7 +34,7 @@ void BuildLevel0(SceneWiring& w) {
   dog.SetActive(false);
   gm.InjuredDog = dog;
   ShelterProps::PutBack(&ambulance.transform(), "Cargo",
-                        ambulance.transform().position() + Vector3(0.0f, 0.0f, -2.0f), dog,
+                        ambulance.transform().position() + Vector3(0.0f, -0.4f, -1.6f), dog,
                         "Put the dog in the ambulance");
   // The drop-off moves the rescued dog to the exam table (level 2's is its own).
   auto& relay = ShelterProps::Zone(w.levelRoots[kLevel], "DropRelay",

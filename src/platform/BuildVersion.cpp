@@ -1,0 +1,7 @@
+#include "platform/BuildVersion.h"
+
+namespace platform {
+
+std::string BuildVersion() { return SHELTER_VERSION; }
+
+}  // namespace platform

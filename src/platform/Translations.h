@@ -1,0 +1,54 @@
+// Translations: the texts the player reads, in the language the player chose - gettext
+// catalogues (assets/locale/<language>.po), one per language, read at start.
+//
+// Owns: the process's catalogues (English is the texts as written, and needs none) and the
+// language in use.
+// Depends on: the standard library; the catalogues' folder is given by the app.
+// Never: changes a text that is stored or sent (prefs values, analytics event names): the UI
+// translates a label's text when it is drawn, so game code keeps comparing and storing the
+// English it always did.
+// Design decision: whole label texts are the catalogue's keys (msgid), looked up as drawn, so
+// every screen is translated without a call in each builder; a text made of parts at run time
+// (a count, a name) is only translated where its parts are. Catalogues are parsed here (PO is a
+// small text format) instead of through the C library's gettext, which switches language only
+// for locales installed on the machine - most desktops have one or two.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct Language {
+  std::string code;  // "de", "pt_BR"; "en" for the texts as written
+  std::string name;  // in its own language: "Deutsch", "日本語"
+};
+
+class Translations {
+ public:
+  // Reads every <code>.po in `folder`; false (and English only) when there is none.
+  static bool Load(const std::string& folder);
+  // The languages there are: English first, then the loaded ones in the order of their names.
+  static std::vector<Language> Available();
+  // The language to use: `code` if loaded, else English. "" picks the system's (SystemLanguage).
+  static void Use(std::string_view code);
+  static std::string InUse();
+  // `text` in the language in use; itself when the catalogue has no translation of it.
+  static const std::string& Translate(const std::string& text);
+  // Every translated text of every catalogue, for making the font's glyphs.
+  static std::string AllText();
+  // The system's language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG ("de_DE.UTF-8" gives "de",
+  // "pt_BR" stays "pt_BR" when there is such a catalogue); "en" when none is set or loaded.
+  static std::string SystemLanguage();
+  static void Clear();  // English only (tests)
+
+  // One catalogue's entries from PO text (msgid -> msgstr), for the loader and tests.
+  struct Entry {
+    std::string id;
+    std::string text;
+  };
+  static std::vector<Entry> ParsePo(std::string_view po);
+};
+
+}  // namespace platform

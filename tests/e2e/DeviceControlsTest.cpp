@@ -1,0 +1,107 @@
+// The play scene on a desktop: the touch stick, look area and buttons step aside while the
+// keyboard, mouse or gamepad is used and come back at a touch; the first play's welcome names
+// the controls of the device in use, the keys as the player bound them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/SceneWorld.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+using engine::KeyCode;
+using shelter::e2e::SceneWorld;
+
+class DeviceControlsTest : public ::testing::Test {
+ protected:
+  // Level 0; a later play goes straight into play, a first one shows the welcome first.
+  void Play(bool later) {
+    scenes.world.prefs().SetInt("Levels", 0);
+    if (later) scenes.world.prefs().SetInt("CanShowPathways", 1);
+    scenes.Open("GameplayScene");
+    scenes.Step(5);
+  }
+  engine::InputSystem& input() { return engine::InputSystem::Of(scenes.world); }
+  void Key(KeyCode key) {
+    input().KeyDown(key);
+    scenes.Step();
+    input().KeyUp(key);
+    scenes.Step();
+  }
+  void Touch(engine::Vector2 at) {
+    input().TouchDown(7, at);
+    scenes.Step();
+    input().TouchUp(7, at);
+    scenes.Step();
+  }
+  // What a finger on the stick would reach, and whether the stick is drawn.
+  std::string AtStick() {
+    engine::UiSystem& ui = engine::UiSystem::Of(scenes.world);
+    const auto point = ui.ScreenPointOf("Hud/Play/Controls/Joystick");
+    const engine::GameObject* hit = point ? ui.Raycast(*point) : nullptr;
+    return hit != nullptr ? hit->name : "";
+  }
+  bool StickDrawn() {
+    return scenes.At("Hud/Play/Controls/Joystick").GetComponent<engine::Image>()->enabled();
+  }
+  std::string Welcome() {
+    return scenes.At("Hud/FirstPlay/Box/Text").GetComponent<engine::Text>()->text;
+  }
+
+  SceneWorld scenes;
+};
+
+TEST_F(DeviceControlsTest, TouchControlsStepAsideForKeysMouseAndPadAndReturnOnATouch) {
+  Play(true);
+  ASSERT_EQ(AtStick(), "Joystick");
+  ASSERT_TRUE(StickDrawn());
+  struct Case {
+    const char* device;
+    void (*use)(engine::InputSystem&);
+  };
+  const Case cases[] = {
+      {"key", [](engine::InputSystem& in) { in.KeyDown(KeyCode::W); }},
+      {"mouse",
+       [](engine::InputSystem& in) {
+         in.MouseMove({400.0f, 300.0f});
+       }},
+      {"gamepad", [](engine::InputSystem& in) { in.GamepadUsed(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.device);
+    c.use(input());
+    scenes.Step(2);
+    input().KeyUp(KeyCode::W);
+    EXPECT_FALSE(StickDrawn());
+    EXPECT_NE(AtStick(), "Joystick") << "a hidden stick takes no touch";
+    // A finger anywhere brings the controls back, and the next one reaches the stick.
+    Touch({960.0f, 900.0f});
+    EXPECT_TRUE(StickDrawn());
+    EXPECT_EQ(AtStick(), "Joystick");
+  }
+}
+
+TEST_F(DeviceControlsTest, TheWelcomeNamesTheControlsOfTheDeviceInUse) {
+  Play(false);
+  ASSERT_TRUE(scenes.At("Hud/FirstPlay").activeInHierarchy());
+  EXPECT_NE(Welcome().find("Walk with the stick"), std::string::npos) << Welcome();
+  Key(KeyCode::D);
+  EXPECT_NE(Welcome().find("Walk with W A S D, look around with the mouse"), std::string::npos)
+      << Welcome();
+  EXPECT_NE(Welcome().find("press E on whatever lights up"), std::string::npos) << Welcome();
+  // Interact bound to R: the text follows the binding.
+  scenes.world.prefs().SetString("settings.key.Interact", "R,");
+  scenes.Step();
+  EXPECT_NE(Welcome().find("press R on whatever lights up"), std::string::npos) << Welcome();
+  input().GamepadUsed();
+  scenes.Step();
+  EXPECT_NE(Welcome().find("Walk with the left stick"), std::string::npos) << Welcome();
+  Touch({960.0f, 900.0f});
+  EXPECT_NE(Welcome().find("Walk with the stick"), std::string::npos) << Welcome();
+}
+
+}  // namespace
