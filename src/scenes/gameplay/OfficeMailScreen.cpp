@@ -32,6 +32,13 @@ const Mail kMail[] = {
      "We will wash the dogs on Saturday morning. The bath's dryer is fixed.", true},
 };
 
+// The mail handler paints the shown tab in its button's selected colour and the other in its
+// normal one: a light tab and an orange one, both under dark text (white text was lost on them).
+void TabColours(Button& tab) {
+  tab.colors.normalColor = engine::Color{0.92f, 0.92f, 0.92f, 1.0f};
+  tab.colors.selectedColor = UiStyle::kPrimary;
+}
+
 }  // namespace
 
 void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
@@ -40,17 +47,17 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
   Image& newTab = UiBuilder::Picture(e, "NewMessages",
                                      UiPlace::At(kUpperLeft, {20.0f, -20.0f}, {300.0f, kTouch}),
                                      UiStyle::kSecondary);
-  newTab.gameObject().AddComponent<Button>();
+  TabColours(newTab.gameObject().AddComponent<Button>());
   UiBuilder::Label(newTab.transform(), "Label", "New", UiPlace::Fill(), UiStyle::kBodyFont,
-                   TextAnchor::MiddleCenter, UiStyle::kTextLight);
+                   TextAnchor::MiddleCenter, UiStyle::kTextDark);
   UiBuilder::OnClick(*newTab.gameObject().GetComponent<Button>(), mail,
                      &EmailsHandler::NewMessagesBtnPressed);
   Image& readTab = UiBuilder::Picture(e, "ReadMessages",
                                       UiPlace::At(kUpperLeft, {340.0f, -20.0f}, {300.0f, kTouch}),
                                       UiStyle::kSecondary);
-  readTab.gameObject().AddComponent<Button>();
+  TabColours(readTab.gameObject().AddComponent<Button>());
   UiBuilder::Label(readTab.transform(), "Label", "Read", UiPlace::Fill(), UiStyle::kBodyFont,
-                   TextAnchor::MiddleCenter, UiStyle::kTextLight);
+                   TextAnchor::MiddleCenter, UiStyle::kTextDark);
   UiBuilder::OnClick(*readTab.gameObject().GetComponent<Button>(), mail,
                      &EmailsHandler::ReadMessagesBtnPressed);
   mail.newMessagesBtn = newTab;
