@@ -80,6 +80,8 @@ void AdScreen::Update() {
       if (it->second) Destroy(*it->second);
       it = strips_.erase(it);
     } else {
+      // A full-screen card covers the whole window: no banner lies on top of it meanwhile.
+      if (it->second) it->second->SetActive(top == nullptr);
       ++it;
     }
   }

@@ -77,6 +77,15 @@ TEST_F(SimulatedAdsTest, TheAdScreenDrawsCardsAndStripsAndItsCloseButtonWorks) {
   const auto& rect = static_cast<RectTransform&>(drawn->transform());
   EXPECT_EQ(rect.anchorMin, (Vector2{0.5f, 1.0f}));  // top, centred
   EXPECT_EQ(rect.sizeDelta, (Vector2{320 * AdScreen::kUnitsPerDp, 50 * AdScreen::kUnitsPerDp}));
+  // A full-screen card has the window to itself: the banner is not drawn over it, and comes
+  // back when the card closes.
+  ads->_ShowInterstitialAd();
+  StepSeconds(2.1);
+  ASSERT_NE(world->Find("AdScreen/Card"), nullptr);
+  EXPECT_EQ(world->Find(strip), nullptr);
+  ASSERT_TRUE(UiSystem::Of(*world).Tap("AdScreen/Card/Close"));
+  Settle();
+  EXPECT_NE(world->Find(strip), nullptr);
   ads->_DestroyBannerAd();
   Settle();
   EXPECT_EQ(world->Find(strip), nullptr);

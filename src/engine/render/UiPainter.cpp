@@ -262,8 +262,11 @@ void UiPainter::Draw(const std::vector<UiSystem::DrawItem>& items, int width, in
     DrawItem(list, item, width, height, viewProjection, hasCamera);
   }
   if (!overlay.empty()) {
-    list.AddRectFilled({6, 6}, {14 + overlay.size() * 11.0f, 34}, IM_COL32(0, 0, 0, 140), 4.0f);
-    list.AddText(font_, 22.0f, {10, 8}, IM_COL32(255, 255, 255, 255), overlay.c_str());
+    // The bottom-left corner: the top corners hold the coin counter and the pause button.
+    const float top = static_cast<float>(height) - 34.0f;
+    list.AddRectFilled({6, top}, {14 + overlay.size() * 11.0f, top + 28.0f}, IM_COL32(0, 0, 0, 140),
+                       4.0f);
+    list.AddText(font_, 22.0f, {10, top + 2.0f}, IM_COL32(255, 255, 255, 255), overlay.c_str());
   }
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

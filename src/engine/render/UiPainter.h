@@ -47,7 +47,7 @@ class UiPainter {
   bool Init(std::string& error);
 
   // Draws `items` into a window of `width` x `height` pixels. `view` / `projection` place the
-  // world-space canvases (GL conventions); `overlay` is drawn last in the top-left corner
+  // world-space canvases (GL conventions); `overlay` is drawn last in the bottom-left corner
   // (the frames-per-second line), empty for none.
   void Draw(const std::vector<UiSystem::DrawItem>& items, int width, int height,
             const glm::mat4& view, const glm::mat4& projection, bool hasCamera,
