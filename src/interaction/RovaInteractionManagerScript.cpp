@@ -190,7 +190,8 @@ void RovaInteractionManagerScript::SetPutbackPlace(GameObject* place) {
     if (auto* p = previous->GetComponent<RovaPutBackScript>()) p->SetHighlighted(false);
   }
   currentPutbackObject = place;
-  if (place != nullptr) place->GetComponent<RovaPutBackScript>()->SetHighlighted(true);
+  if (place != nullptr)
+    Ref<RovaPutBackScript>(place->GetComponent<RovaPutBackScript>())->SetHighlighted(true);
 }
 
 RovaInteractableScript* RovaInteractionManagerScript::LookedAt(eInteractionType kind) const {
@@ -362,7 +363,9 @@ void RovaInteractionManagerScript::HandleClose(RovaInputManager& input) {
   } else if (currentDock && !examiningObject) {
     // A second close while the way out is already running does not start it again.
     if (!(dockingInProgress && currentDockActionType == ePlayerDockingState::UNDOCKING)) {
-      UnDockPlayer(currentDock->GetComponent<RovaInteractableDockScript>()->smoothDock);
+      UnDockPlayer(
+          Ref<RovaInteractableDockScript>(currentDock->GetComponent<RovaInteractableDockScript>())
+              ->smoothDock);
     }
   } else if (RovaInteractableAudioDiaryScript* diary = playingAudioDiary()) {
     diary->StopAndFade();
@@ -446,7 +449,8 @@ void RovaInteractionManagerScript::DockPlayer(RovaInteractableDockScript& dock) 
 void RovaInteractionManagerScript::UnDockPlayer(bool smooth) {
   if (!currentDock) return;  // nothing to leave
   playerController->UnDockPlayer(smooth);
-  currentDock->GetComponent<RovaInteractableDockScript>()->unDock();
+  Ref<RovaInteractableDockScript>(currentDock->GetComponent<RovaInteractableDockScript>())
+      ->unDock();
   currentDockActionType = ePlayerDockingState::UNDOCKING;
   dockingInProgress = true;
 }
@@ -460,10 +464,12 @@ void RovaInteractionManagerScript::HandleDockingCompletion() {
   dockingInProgress = false;
   switch (currentDockActionType) {
     case ePlayerDockingState::DOCKING:
-      currentDock->GetComponent<RovaInteractableDockScript>()->finishDocking();
+      Ref<RovaInteractableDockScript>(currentDock->GetComponent<RovaInteractableDockScript>())
+          ->finishDocking();
       break;
     case ePlayerDockingState::UNDOCKING:
-      currentDock->GetComponent<RovaInteractableDockScript>()->finishUnDocking();
+      Ref<RovaInteractableDockScript>(currentDock->GetComponent<RovaInteractableDockScript>())
+          ->finishUnDocking();
       currentDock.Reset();
       currentDockActionType = ePlayerDockingState::IDLE;
       break;
@@ -540,11 +546,13 @@ bool RovaInteractionManagerScript::CanInteractNow() const {
 
 std::string RovaInteractionManagerScript::CurrentHint() const {
   if (currentDock && !dockingInProgress && currentDockActionType == ePlayerDockingState::DOCKING) {
-    return currentDock->GetComponent<RovaInteractableDockScript>()->unDockHintText;
+    return Ref<RovaInteractableDockScript>(currentDock->GetComponent<RovaInteractableDockScript>())
+        ->unDockHintText;
   }
   if (!CanInteractNow()) return "";
   if (currentHeldObject && currentPutbackObject) {
-    return currentPutbackObject->GetComponent<RovaPutBackScript>()->HintText();
+    return Ref<RovaPutBackScript>(currentPutbackObject->GetComponent<RovaPutBackScript>())
+        ->HintText();
   }
   if (GameObject* looked = currentInteractableObject.get()) {
     if (RovaInteractableScript* target = RovaInteractableScript::Primary(*looked)) {

@@ -163,7 +163,7 @@ void DeliveryVan::Build(SceneWiring& w) {
     auto& seat = ShelterProps::PutBack(cat->transform().parent(), "VanPlace", away + kCargoSpot,
                                        *cat, "Put the cat in the van");
     seat.interactionDistance = kCargoReach;
-    seat.GetComponent<BoxCollider>()->size = kCargoPlace;
+    Ref<BoxCollider>(seat.GetComponent<BoxCollider>())->size = kCargoPlace;
     Follow(timeline, seat.transform(), kCargoSpot);
   }
 }

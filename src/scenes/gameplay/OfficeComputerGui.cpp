@@ -199,7 +199,7 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
     GameObject& entry = Instantiate(reward ? computer.NotificationWithRewardInfoTemplate
                                            : computer.NotificationWithoutRewardInfoTemplate);
     entry.transform().SetParent(&notes.transform(), false);
-    entry.GetComponent<NotificationEntry>()->descriptionText->text = text;
+    Ref<NotificationEntry>(entry.GetComponent<NotificationEntry>())->descriptionText->text = text;
   };
   placeNote(true, "Welcome bonus: the town thanks you for opening the shelter.");
   placeNote(false, "The drone delivery service now flies to the shelter.");

@@ -190,7 +190,7 @@ void Decoration(Transform& parent) {
   spin.rotation = 360;
   GameObject& belt = ShelterProps::Shape(&t, "Conveyor", Vector3(20.0f, kFloor + 0.4f, 14.0f),
                                          Vector3(1.2f, 0.1f, 6.0f), kRoad);
-  belt.GetComponent<Renderer>()->material().name = "stripes";
+  Ref<Renderer>(belt.GetComponent<Renderer>())->material().name = "stripes";
   belt.AddComponent<Animationtexture>().Animationspeed = Vector2(0.0f, 0.5f);
 }
 

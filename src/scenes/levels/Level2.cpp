@@ -77,7 +77,7 @@ void BuildLevel2(SceneWiring& w) {
   auto& stretcher = ShelterProps::PutBack(&ambulance, "CatCargo",
                                           ambulance.position() + Vector3(0.0f, 0.9f, -2.0f), bello,
                                           "Put the cat in the ambulance");
-  stretcher.GetComponent<BoxCollider>()->size = Vector3(0.8f, 0.2f, 0.8f);
+  Ref<BoxCollider>(stretcher.GetComponent<BoxCollider>())->size = Vector3(0.8f, 0.2f, 0.8f);
 
   // The drop-off moves the cat onto the exam table and shows the way on to the cat block.
   auto& relay = ShelterProps::Zone(&level, "DropRelay", Vector3(-3.0f, kFloor + 1.0f, 4.0f),
