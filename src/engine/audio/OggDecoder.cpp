@@ -5,6 +5,10 @@
 #include <mutex>
 
 #pragma GCC diagnostic push
+// The list below names GCC's warnings; clang (the fuzz build) knows only some of them.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wunknown-warning-option"
+#endif
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
 #pragma GCC diagnostic ignored "-Wconversion"
