@@ -12,7 +12,7 @@ const std::vector<CreditsList::Entry>& CreditsList::Lines() {
       {K::Line, "The Shelter team"},
       {K::Gap, ""},
       {K::Heading, "Animals, rooms and icons"},
-      {K::Line, "Built from simple shapes by our own engine"},
+      {K::Line, "Modelled by our own scripts, drawn by our own engine"},
       {K::Gap, ""},
       {K::Heading, "Music and sounds"},
       {K::Line, "Tunes written by the Shelter team, played with"},
