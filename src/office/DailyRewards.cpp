@@ -35,6 +35,7 @@ void DailyRewards::Start() { Initialize(); }
 void DailyRewards::Update() { ScheduleTime(); }
 
 void DailyRewards::Initialize() {
+  AdoptUnnamedDates();
   if (!Prefs().GetString(kNextRewardDate).empty()) {
     if (const auto next = StoredDate(kNextRewardDate, nextRewardDate_)) {
       NextRewardTime = *next;
@@ -152,6 +153,21 @@ std::optional<platform::LocalDateTime> DailyRewards::StoredDate(std::string_view
     }
   }
   return cache.value;
+}
+
+void DailyRewards::AdoptUnnamedDates() {
+  // Dates stored before the culture was stored beside them may be in any culture's form, and
+  // read in another they give a free claim or none for a month: they count as written today,
+  // once, in today's form under today's culture.
+  const bool dated =
+      !Prefs().GetString(kClaimDate).empty() || !Prefs().GetString(kNextRewardDate).empty();
+  if (!dated || Prefs().HasKey(kDatesCulture)) return;
+  const platform::LocalDateTime now = Clock().Now();
+  Prefs().SetString(kClaimDate, Culture().FormatGeneral(now));
+  Prefs().SetString(kNextRewardDate,
+                    Culture().FormatGeneral(now + platform::TimeSpan::FromDays(1)));
+  Prefs().SetString(kDatesCulture, Culture().name());
+  platform::Log::Info("DailyRewards: the stored dates name no culture; they count from today");
 }
 
 const platform::Culture& DailyRewards::WritingCulture() {

@@ -80,6 +80,8 @@ class DailyRewards : public Component {
   // empty or unparseable.
   std::optional<platform::LocalDateTime> StoredDate(std::string_view key, ParsedDate& cache);
   // The culture the stored dates are read with: the one named beside them, else the current.
+  // Stored dates with no culture beside them are taken as written today (see the source).
+  void AdoptUnnamedDates();
   const platform::Culture& WritingCulture();
   static void TintDay(const Button& button, const Color& tint);
 

@@ -217,6 +217,7 @@ TEST_F(BadInputTest, StoredRewardDatesThatAreNotThisCulturesCountAsAbsent) {
     StoreOtherKeys();
     prefs().SetString("Reward_Claim_Datetime", c.text);  // an hour ago, had it been readable
     prefs().SetString("NextReward_Datetime", c.text);
+    prefs().SetString("Reward_Datetime_Culture", "en-US");  // the form the texts claim to be in
     scenes->Open("MainMenu");
     scenes->Step(130);  // a readiness check more
     ASSERT_TRUE(shelter::DailyRewards::instance);

@@ -118,6 +118,7 @@ class CalendarTest : public OfficeFixture {
     prefs().SetString("NextReward_Datetime",
                       culture->FormatGeneral(claimedAt + platform::TimeSpan::FromDays(1)));
     prefs().SetInt("Next_Reward_Index", nextIndex);
+    prefs().SetString("Reward_Datetime_Culture", culture->name());
   }
 
   DailyRewards* calendar = nullptr;
@@ -253,7 +254,8 @@ TEST_F(CalendarTest, TheCountdownPastItsTargetHasNoSign) {
 }
 
 TEST_F(CalendarTest, UnreadableStoredDatesCountAsAbsent) {
-  StoreClaim(At(2026, 12, 23, 8, 0), 1);  // written in en-US, an hour ago
+  StoreClaim(At(2026, 12, 23, 8, 0), 1);                  // in en-US's form, an hour ago
+  prefs().SetString("Reward_Datetime_Culture", "de-DE");  // but said to be German
   prefs().SetInt(kCash, 40);
   UseCulture("de-DE");
   MakeCalendar();
@@ -270,6 +272,28 @@ TEST_F(CalendarTest, UnreadableStoredDatesCountAsAbsent) {
   StepSeconds(2.1);
   EXPECT_EQ(ReadyDay(), -1);
   EXPECT_EQ(calendar->Timer->text, "Next Reward: 00:00:00");
+}
+
+// Dates stored before the culture was kept beside them count as written today, once: read in
+// this culture, 1/2/2027 would be 1 February (no claim for a month) or nothing (a free claim).
+TEST_F(CalendarTest, DatesThatNameNoCultureCountFromToday) {
+  UseCulture("ur-PK");
+  prefs().SetString("Reward_Claim_Datetime", "1/2/2027 10:00:00 AM");
+  prefs().SetString("NextReward_Datetime", "1/3/2027 10:00:00 AM");
+  prefs().SetInt("Next_Reward_Index", 2);
+  const platform::LocalDateTime now = At(2027, 1, 2, 12, 0);
+  clock.Set(now);
+  MakeCalendar();
+  Step();  // the calendar starts: its dates are adopted now
+  clock.Set(now + platform::TimeSpan::FromHours(1));
+  StepSeconds(2.1);
+  EXPECT_EQ(ReadyDay(), -1) << "no free claim";
+  EXPECT_EQ(calendar->Timer->text, "Next Reward: 23:00:00");
+  EXPECT_EQ(prefs().GetString("Reward_Datetime_Culture"), culture->name());
+  EXPECT_EQ(prefs().GetString("Reward_Claim_Datetime"), culture->FormatGeneral(now));
+  clock.Set(now + platform::TimeSpan::FromHours(24));
+  StepSeconds(2.1);
+  EXPECT_EQ(ReadyDay(), 2) << "ready a day later, not a month";
 }
 
 // The claim stores the culture that wrote its dates, and they are read back with it: a change
