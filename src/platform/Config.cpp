@@ -296,39 +296,39 @@ std::vector<std::string> Config::GetStringList(std::string_view key) const {
 
 void Config::Check(const std::vector<ConfigKey>& keys) const {
   using Type = ConfigKey::Type;
-  for (const ConfigKey& spec : keys) {
-    const toml::node* node = Find(impl_ ? &impl_->table : nullptr, spec.key);
+  for (const ConfigKey& rule : keys) {
+    const toml::node* node = Find(impl_ ? &impl_->table : nullptr, rule.key);
     if (node == nullptr) continue;
     const auto refuse = [&](const std::string& what) {
       throw ConfigError(
-          fmt::format("{}:{}: key '{}' {}", name_, node->source().begin.line, spec.key, what));
+          fmt::format("{}:{}: key '{}' {}", name_, node->source().begin.line, rule.key, what));
     };
-    switch (spec.type) {
+    switch (rule.type) {
       case Type::String: {
-        const std::string text = GetString(spec.key);
-        if (!spec.oneOf.empty() &&
-            std::find(spec.oneOf.begin(), spec.oneOf.end(), text) == spec.oneOf.end()) {
-          refuse(fmt::format("is \"{}\", should be one of: {}", text, fmt::join(spec.oneOf, ", ")));
+        const std::string text = GetString(rule.key);
+        if (!rule.oneOf.empty() &&
+            std::find(rule.oneOf.begin(), rule.oneOf.end(), text) == rule.oneOf.end()) {
+          refuse(fmt::format("is \"{}\", should be one of: {}", text, fmt::join(rule.oneOf, ", ")));
         }
-        if (spec.valid != nullptr && !spec.valid(text)) {
-          refuse(fmt::format("is \"{}\", should be {}", text, spec.expected));
+        if (rule.valid != nullptr && !rule.valid(text)) {
+          refuse(fmt::format("is \"{}\", should be {}", text, rule.expected));
         }
         break;
       }
       case Type::Int:
       case Type::Number: {
         const double value =
-            spec.type == Type::Int ? static_cast<double>(GetInt(spec.key)) : GetDouble(spec.key);
-        if (!(value >= spec.min && value <= spec.max)) {  // a nan is out of every range
+            rule.type == Type::Int ? static_cast<double>(GetInt(rule.key)) : GetDouble(rule.key);
+        if (!(value >= rule.min && value <= rule.max)) {  // a nan is out of every range
           refuse(fmt::format("is {}, should be {} to {}",
-                             spec.type == Type::Int ? fmt::format("{}", GetInt(spec.key))
+                             rule.type == Type::Int ? fmt::format("{}", GetInt(rule.key))
                                                     : fmt::format("{}", value),
-                             spec.min, spec.max));
+                             rule.min, rule.max));
         }
         break;
       }
-      case Type::Bool: GetBool(spec.key); break;
-      case Type::StringList: GetStringList(spec.key); break;
+      case Type::Bool: GetBool(rule.key); break;
+      case Type::StringList: GetStringList(rule.key); break;
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/render/ModelAssembly.h"
 #include "engine/render/SceneModels.h"
+#include "engine/render/TextMatch.h"
 
 namespace engine {
 namespace {
@@ -37,18 +38,6 @@ bool Has(std::string_view text, std::string_view word) {
   return text.find(word) != std::string_view::npos;
 }
 
-bool HasWord(std::string_view text, std::string_view word) {
-  if (word.size() > text.size()) return false;
-  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
-    bool match = true;
-    for (std::size_t j = 0; j < word.size() && match; ++j) {
-      match = std::tolower(static_cast<unsigned char>(text[i + j])) == word[j];
-    }
-    if (match) return true;
-  }
-  return false;
-}
-
 SurfaceTexture SurfaceOf(std::string_view texture) {
   struct Word {
     const char* word;
@@ -65,7 +54,7 @@ SurfaceTexture SurfaceOf(std::string_view texture) {
       {"wood", SurfaceTexture::Wood},       {"plank", SurfaceTexture::Wood},
   };
   for (const Word& w : kWords) {
-    if (HasWord(texture, w.word)) return w.surface;
+    if (ContainsIgnoringCase(texture, w.word)) return w.surface;
   }
   return SurfaceTexture::None;
 }

@@ -1,6 +1,5 @@
 #include "engine/render/ModelAssembly.h"
 
-#include <cctype>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string_view>
@@ -9,21 +8,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/TextMatch.h"
 
 namespace engine {
 namespace {
-
-bool Contains(std::string_view text, std::string_view word) {
-  if (word.size() > text.size()) return false;
-  for (std::size_t i = 0; i + word.size() <= text.size(); ++i) {
-    bool match = true;
-    for (std::size_t j = 0; j < word.size() && match; ++j) {
-      match = std::tolower(static_cast<unsigned char>(text[i + j])) == word[j];
-    }
-    if (match) return true;
-  }
-  return false;
-}
 
 bool Parameter(const Animator& animator, std::string_view name) {
   // Models are posed for any animator; only declared parameters are read, so an animator of
@@ -188,9 +176,9 @@ ModelPose ModelPose::From(const Animator* animator, const Animation* animation) 
   }
   if (animation != nullptr && animation->isPlaying()) {
     const std::string& clip = animation->currentClip();
-    pose.walking = Contains(clip, "walk") || Contains(clip, "run");
-    pose.sitting = Contains(clip, "sit");
-    pose.eating = Contains(clip, "eat") || Contains(clip, "drink");
+    pose.walking = ContainsIgnoringCase(clip, "walk") || ContainsIgnoringCase(clip, "run");
+    pose.sitting = ContainsIgnoringCase(clip, "sit");
+    pose.eating = ContainsIgnoringCase(clip, "eat") || ContainsIgnoringCase(clip, "drink");
   }
   return pose;
 }
@@ -209,9 +197,9 @@ void ModelAssembly::Append(const std::string& name, const glm::mat4& root, const
                            const ModelPose& pose, float time, const SceneDrawItem& style,
                            std::vector<SceneDrawItem>& out) {
   PartWriter parts(style, color, out);
-  if (Contains(name, "dog") || Contains(name, "puppy")) {
+  if (ContainsIgnoringCase(name, "dog") || ContainsIgnoringCase(name, "puppy")) {
     AppendQuadruped(Quadruped{}, root, pose, time, parts);
-  } else if (Contains(name, "cat") || Contains(name, "kitten")) {
+  } else if (ContainsIgnoringCase(name, "cat") || ContainsIgnoringCase(name, "kitten")) {
     Quadruped cat;
     cat.body = {0.22f, 0.22f, 0.50f};
     cat.hipHeight = 0.24f;
@@ -225,7 +213,7 @@ void ModelAssembly::Append(const std::string& name, const glm::mat4& root, const
     cat.tail = {0.045f, 0.42f, 0.045f};
     cat.tailPitch = -75.0f;
     AppendQuadruped(cat, root, pose, time, parts);
-  } else if (Contains(name, "person") || Contains(name, "human")) {
+  } else if (ContainsIgnoringCase(name, "person") || ContainsIgnoringCase(name, "human")) {
     AppendPerson(root, pose, time, parts);
   }
   // Anything else (a vehicle's model) has primitive stand-ins of its own in the scene.

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ class SceneRenderer {
     unsigned ebo = 0;
     int indexCount = 0;
   };
+  // Fills `mesh`'s vertex and index buffers and points attributes 0 to 2 (position, normal, uv,
+  // which every vertex kind has) into them; the vertex array stays bound for the caller's own.
+  template <typename Vertex>
+  static void Upload(GpuMesh& mesh, const std::vector<Vertex>& vertices,
+                     const std::vector<std::uint32_t>& indices);
   // One shape as the vertex shader reads it, eleven vec4 attributes from location 3.
   struct Instance {
     glm::mat4 model;
