@@ -17,7 +17,6 @@
 #include "platform/Log.h"
 
 namespace engine {
-
 template <typename Vertex>
 void SceneRenderer::Upload(GpuMesh& mesh, const std::vector<Vertex>& vertices,
                            const std::vector<std::uint32_t>& indices) {
@@ -349,11 +348,13 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   UploadTexture2D(whiteTexture_, 1, 1, white, false);
 
   // Every surface in one array, so the instanced shapes pick theirs by layer in one draw.
+  // Stored as the files' sRGB bytes and decoded in the shader after filtering: a software
+  // renderer samples plain 8-bit textures on a much faster path than sRGB ones.
   glGenTextures(1, &surfaces_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_SRGB8_ALPHA8, kSurfaceSize, kSurfaceSize,
-               kSurfaceTextureCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSurfaceSize, kSurfaceSize, kSurfaceTextureCount,
+               0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kSurfaceSize) * kSurfaceSize * 4,
                                         255);
   surfaceScale_.fill(1.0f);
@@ -396,6 +397,8 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   stbi_uc* cloud = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (cloud != nullptr) {
     UploadTexture2D(clouds_, w, h, cloud, false);
+    // The nearest mip level, filtered, as for the surfaces: soft clouds show no mip steps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     stbi_image_free(cloud);
   } else {
     const std::uint8_t clear[4] = {0, 0, 0, 255};  // no clouds
@@ -494,12 +497,12 @@ void SceneRenderer::EnsureTargets(int width, int height) {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     shadowSize_ = shadowSize;
+    mapValid_ = false;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) {
-  if (quality_.shadowSize <= 0) return false;
+void SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) {
   // The part of the view the map covers: from the eye to the shadow distance. Its bounding
   // sphere has the same size however the camera turns, so the map's texels stay the same size.
   const float reach = std::min(quality_.shadowDistance, frame.fogEnd);
@@ -545,7 +548,6 @@ bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProje
   const glm::vec3 forward = -glm::vec3(frame.view[0][2], frame.view[1][2], frame.view[2][2]);
   const float ahead = glm::dot(centre - frame.cameraPosition, forward) + radius;
   shadowView_[5] = glm::vec4(-forward, glm::dot(forward, frame.cameraPosition) + ahead);
-  return true;
 }
 
 void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>& planes,
@@ -844,13 +846,26 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glActiveTexture(GL_TEXTURE0 + kJointUnit);
   glBindTexture(GL_TEXTURE_BUFFER, jointTexture_);
 
-  // The sun's shadow map first.
-  glm::mat4 lightViewProjection(1.0f);
-  const bool shadows = FitShadow(frame, lightViewProjection);
-  if (shadows) DrawShadowMap(frame, lightViewProjection);
+  // The sun's shadow map first, redrawn every `shadowEvery` frames, and at once when the view
+  // jumps or the sun moves. Lookups use the matrix the map was drawn with, so what stands
+  // still keeps its shadow exactly and only a moving shadow lags, by a frame.
+  if (quality_.shadowSize > 0) {
+    const glm::vec3 forward = -glm::vec3(frame.view[0][2], frame.view[1][2], frame.view[2][2]);
+    const bool jumped = glm::length(frame.cameraPosition - mapCamera_) > 1.0f ||
+                        glm::dot(forward, mapForward_) < 0.98f || frame.lightDirection != mapLight_;
+    if (++mapAge_ >= quality_.shadowEvery || jumped || !mapValid_) {
+      FitShadow(frame, mapViewProjection_);
+      DrawShadowMap(frame, mapViewProjection_);
+      mapAge_ = 0;
+      mapValid_ = true;
+      mapCamera_ = frame.cameraPosition;
+      mapForward_ = forward;
+      mapLight_ = frame.lightDirection;
+    }
+  }
   const glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                           glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-  const glm::mat4 shadowMatrix = toMap * lightViewProjection;
+  const glm::mat4 shadowMatrix = toMap * mapViewProjection_;
 
   // The lit view, into the picture's framebuffer; straight into the window's when the picture
   // needs neither scaling nor smoothing, which saves a full-screen pass.

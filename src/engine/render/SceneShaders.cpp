@@ -206,7 +206,10 @@ void main() {
   int layer = int(vLook.z + 0.5);
   vec3 a = abs(geometric);
   vec2 st = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
-  base *= texture(uSurfaces, vec3(st / uSurfaceScale[layer], float(layer))).rgb;
+  // The texture holds sRGB bytes: x * x * (0.3 x + 0.7) keeps within 0.003 of the sRGB curve
+  // for three multiplies.
+  vec3 texel = texture(uSurfaces, vec3(st / uSurfaceScale[layer], float(layer))).rgb;
+  base *= texel * texel * (texel * 0.3 + 0.7);
 #endif
 #endif
   float roughness = clamp(vLook.w, 0.05, 1.0);
@@ -303,8 +306,9 @@ void main() {
   vec2 at = d.xz / (max(d.y, 0.0) + 0.08) * 0.22 + vec2(uTime * 0.004, uTime * 0.0015);
   float cloud = smoothstep(0.46, 0.78, texture(uClouds, at).r) * vCloudy;
   vec3 sky = mix(vSky, vCloud, cloud);
-  // The sun's disc, hidden behind a cloud.
-  float disc = min(pow(max(dot(d, -uSunDirection), 0.0), 900.0) * 12.0, 1.0) * (1.0 - cloud);
+  // The sun's disc, hidden behind a cloud: facing^900, as exp2(900 log2(e) (facing - 1)),
+  // which is the same this close to 1 for one exponential instead of two.
+  float disc = min(exp2(1298.4 * (dot(d, -uSunDirection) - 1.0)) * 12.0, 1.0) * (1.0 - cloud);
   fragColor = vec4(mix(sky, vec3(1.0, 0.98, 0.93), disc), 1.0);
 }
 )";
