@@ -14,6 +14,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/SceneModels.h"
 #include "engine/render/SceneShaders.h"
+#include "engine/render/SurfacePatterns.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -51,6 +52,11 @@ constexpr int kJointUnit = 3;
 constexpr int kCloudUnit = 4;
 
 constexpr int kSurfaceSize = 256;  // every surface texture is this square
+// The baked patterns' layers follow the surface textures', in SurfacePattern's order.
+constexpr int kFirstPatternLayer = kSurfaceTextureCount;
+constexpr int kPatternCount = static_cast<int>(SurfacePattern::Checker);
+constexpr int kLayerCount = kFirstPatternLayer + kPatternCount;
+static_assert(kLayerCount <= 16, "the shader's uLayerRepeats holds 16 layers");
 
 // The sky's grid over the screen: cells of about 53 x 30 pixels on a 1280 x 720 window.
 constexpr int kSkyColumns = 24;
@@ -232,7 +238,9 @@ void SceneRenderer::SetQuality(const QualityProfile& quality) {
 bool SceneRenderer::BuildPrograms(std::string& error) {
   using namespace SceneShaders;
   // The filtered shadow lookups are compiled in (see SceneShaders); casting needs none.
-  const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) + "\n";
+  const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) +
+                           "\n#define FIRST_PATTERN_LAYER " + std::to_string(kFirstPatternLayer) +
+                           "\n";
   const std::string depthOnly = "#define SHADOW_TAPS 0\n#define SHADOW\n";
   shapes_.id = Link(taps, kSurfaceVertex, kSurfaceFragment, error);
   plainShapes_.id =
@@ -353,18 +361,18 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   glGenTextures(1, &surfaces_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSurfaceSize, kSurfaceSize, kSurfaceTextureCount,
-               0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSurfaceSize, kSurfaceSize, kLayerCount, 0,
+               GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kSurfaceSize) * kSurfaceSize * 4,
                                         255);
-  surfaceScale_.fill(1.0f);
+  layerRepeats_.fill(glm::vec2(1.0f));
   int missing = 0;
   for (int layer = 0; layer < kSurfaceTextureCount; ++layer) {
     const std::uint8_t* pixels = blank.data();
     stbi_uc* loaded = nullptr;
     if (layer > 0) {
       const SurfaceFile& file = kSurfaceFiles[layer - 1];
-      surfaceScale_[static_cast<std::size_t>(layer)] = file.metres;
+      layerRepeats_[static_cast<std::size_t>(layer)] = glm::vec2(1.0f / file.metres);
       int w = 0, h = 0, channels = 0;
       const std::string path = texturesDir + "/" + file.file;
       loaded = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -377,6 +385,14 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSurfaceSize, kSurfaceSize, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels);
     if (loaded != nullptr) stbi_image_free(loaded);
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    const auto pattern = static_cast<SurfacePattern>(p + 1);
+    const std::vector<std::uint8_t> baked = SurfacePatterns::Bake(pattern, kSurfaceSize);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, kFirstPatternLayer + p, kSurfaceSize,
+                    kSurfaceSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, baked.data());
+    layerRepeats_[static_cast<std::size_t>(kFirstPatternLayer + p)] =
+        SurfacePatterns::Repeats(pattern);
   }
   if (missing > 0) {
     platform::Log::Warning("render: " + std::to_string(missing) + " surface textures missing in '" +
@@ -627,8 +643,12 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
       out.color = item.color;
       out.uv = {item.uvOffset, item.uvScale};
       out.rimColor = item.rimColor;
-      out.look = {static_cast<float>(item.pattern), item.rim, static_cast<float>(item.texture),
-                  0.8f};
+      // The layer of the surface texture, else of the pattern (0, white, for neither).
+      const int layer = item.texture != SurfaceTexture::None ? static_cast<int>(item.texture)
+                        : item.pattern != SurfacePattern::None
+                            ? kFirstPatternLayer + static_cast<int>(item.pattern) - 1
+                            : 0;
+      out.look = {static_cast<float>(item.pattern), item.rim, static_cast<float>(layer), 0.8f};
     }
   }
   batchSeconds_ +=
@@ -748,9 +768,11 @@ void SceneRenderer::SetLighting(const SceneFrame& frame, const SurfaceProgram& p
   glUniformMatrix3fv(p.shadowNormal, 1, GL_FALSE, glm::value_ptr(shadowNormal));
   const float texel = 1.0f / static_cast<float>(std::max(1, shadowSize_));
   glUniform2f(p.shadowTexel, texel, texel);
-  const int scales = glGetUniformLocation(p.id, "uSurfaceScale");
-  if (scales >= 0)
-    glUniform1fv(scales, static_cast<GLsizei>(surfaceScale_.size()), surfaceScale_.data());
+  const int repeats = glGetUniformLocation(p.id, "uLayerRepeats");
+  if (repeats >= 0) {
+    glUniform2fv(repeats, static_cast<GLsizei>(layerRepeats_.size()),
+                 glm::value_ptr(layerRepeats_[0]));
+  }
 }
 
 void SceneRenderer::DrawSky(const SceneFrame& frame) {

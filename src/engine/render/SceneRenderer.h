@@ -145,7 +145,7 @@ class SceneRenderer {
   std::vector<unsigned> modelTextures_;
   unsigned jointBuffer_ = 0, jointTexture_ = 0;
   unsigned surfaces_ = 0, clouds_ = 0, whiteTexture_ = 0;
-  std::array<float, 16> surfaceScale_{};
+  std::array<glm::vec2, 16> layerRepeats_{};  // per layer of surfaces_, as the shader reads them
   // The shadow map.
   unsigned shadowFramebuffer_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 0;
