@@ -58,9 +58,9 @@ constexpr int kPatternCount = static_cast<int>(SurfacePattern::Checker);
 constexpr int kLayerCount = kFirstPatternLayer + kPatternCount;
 static_assert(kLayerCount <= 16, "the shader's uLayerRepeats holds 16 layers");
 
-// The sky's grid over the screen: cells of about 53 x 30 pixels on a 1280 x 720 window.
-constexpr int kSkyColumns = 24;
-constexpr int kSkyRows = 24;
+// The sky's grid over the screen: cells of 64 x 60 pixels on a 1280 x 720 window.
+constexpr int kSkyColumns = 20;
+constexpr int kSkyRows = 12;
 
 // The surface textures' files (in SurfaceTexture's order after None) and the world size of
 // one repeat in metres.
@@ -199,7 +199,8 @@ SceneRenderer::~SceneRenderer() {
   if (!modelTextures_.empty()) {
     glDeleteTextures(static_cast<GLsizei>(modelTextures_.size()), modelTextures_.data());
   }
-  for (unsigned buffer : {main_.buffer, shadow_.buffer, jointBuffer_, particleBuffer_}) {
+  for (unsigned buffer :
+       {main_.buffer, shadow_.buffer, jointBuffer_, particleBuffer_, skyIndices_}) {
     if (buffer != 0) glDeleteBuffers(1, &buffer);
   }
   for (unsigned texture :
@@ -210,7 +211,7 @@ SceneRenderer::~SceneRenderer() {
   for (unsigned framebuffer : {shadowFramebuffer_, sceneFramebuffer_}) {
     if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
   }
-  for (unsigned vao : {emptyVao_, particleVao_}) {
+  for (unsigned vao : {emptyVao_, skyVao_, particleVao_}) {
     if (vao != 0) glDeleteVertexArrays(1, &vao);
   }
   DeletePrograms();
@@ -316,6 +317,25 @@ bool SceneRenderer::Init(std::string& error, const std::string& texturesDir) {
   glGenBuffers(1, &main_.buffer);
   glGenBuffers(1, &shadow_.buffer);
   glGenVertexArrays(1, &emptyVao_);
+  // The sky's grid: two triangles a cell between the corners the vertex shader places.
+  glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &skyIndices_);
+  glBindVertexArray(skyVao_);
+  std::vector<std::uint16_t> cells;
+  for (int y = 0; y < kSkyRows; ++y) {
+    for (int x = 0; x < kSkyColumns; ++x) {
+      const auto corner = [](int cx, int cy) {
+        return static_cast<std::uint16_t>(cy * (kSkyColumns + 1) + cx);
+      };
+      cells.insert(cells.end(), {corner(x, y), corner(x + 1, y), corner(x, y + 1), corner(x, y + 1),
+                                 corner(x + 1, y), corner(x + 1, y + 1)});
+    }
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(cells.size() * sizeof(std::uint16_t)), cells.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
 
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleBuffer_);
@@ -792,8 +812,8 @@ void SceneRenderer::DrawSky(const SceneFrame& frame) {
   glBindTexture(GL_TEXTURE_2D, clouds_);
   // Only where nothing was drawn: the far plane passes the depth test only on cleared depth.
   glDepthMask(GL_FALSE);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+  glBindVertexArray(skyVao_);
+  glDrawElements(GL_TRIANGLES, kSkyColumns * kSkyRows * 6, GL_UNSIGNED_SHORT, nullptr);
   glDepthMask(GL_TRUE);
 }
 
@@ -894,8 +914,8 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   const bool direct = !quality_.antiAliasing && sceneWidth_ == width && sceneHeight_ == height;
   glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : sceneFramebuffer_);
   glViewport(0, 0, sceneWidth_, sceneHeight_);
-  glClearColor(frame.skyColor.x, frame.skyColor.y, frame.skyColor.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // Depth only: the sky colours every pixel nothing opaque covers.
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);

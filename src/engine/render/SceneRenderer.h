@@ -135,7 +135,8 @@ class SceneRenderer {
   // Instanced primitives and loaded meshes, lit; and their depth-only shadow programs.
   SurfaceProgram shapes_, plainShapes_, meshProgram_, shapeShadow_, meshShadow_;
   unsigned skyProgram_ = 0, particleProgram_ = 0, finishProgram_ = 0;
-  unsigned emptyVao_ = 0;  // full-screen passes make their vertices from gl_VertexID
+  unsigned emptyVao_ = 0;                 // full-screen passes make their vertices from gl_VertexID
+  unsigned skyVao_ = 0, skyIndices_ = 0;  // the sky's grid: indices only
   // Fine meshes first, then their coarse versions.
   std::array<GpuMesh, std::size_t{2} * kMeshKindCount> meshes_{};
   Batch main_, shadow_;

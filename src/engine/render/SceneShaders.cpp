@@ -117,7 +117,10 @@ out vec4 fragColor;
 // Filmic curve (a fitted ACES approximation), then sRGB encoding.
 vec3 Display(vec3 c) {
   c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-  return pow(c, vec3(1.0 / 2.2));
+  // c^(1/2.2) as sqrt(c) times a cubic in it: within 1.5 steps of 255 of the curve, for one
+  // square root instead of a logarithm and an exponential per channel.
+  vec3 s = sqrt(c);
+  return s * (1.2257 + s * (-0.4084 + s * 0.1863));
 }
 
 // 1 lit, 0 in the sun's shadow; filtered comparisons soften the edge, and the shadow fades
@@ -234,16 +237,16 @@ out vec3 vDirection;
 out vec3 vSky;     // display tones
 out vec3 vCloud;   // display tones
 out float vCloudy;  // how much cloud this part of the sky may show
+// As the surfaces' (so the fog meets the horizon in the same tone).
 vec3 Display(vec3 c) {
   c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-  return pow(c, vec3(1.0 / 2.2));
+  vec3 s = sqrt(c);
+  return s * (1.2257 + s * (-0.4084 + s * 0.1863));
 }
 void main() {
-  int cell = gl_VertexID / 6;
-  int corner = gl_VertexID - cell * 6;
-  ivec2 at = ivec2(cell % SKY_COLUMNS, cell / SKY_COLUMNS);
-  at += ivec2(corner == 1 || corner == 4 || corner == 5 ? 1 : 0,
-              corner == 2 || corner == 3 || corner == 5 ? 1 : 0);
+  // The grid's corners, row by row; an index list makes the triangles, so each corner is
+  // worked out once.
+  ivec2 at = ivec2(gl_VertexID % (SKY_COLUMNS + 1), gl_VertexID / (SKY_COLUMNS + 1));
   vec2 ndc = vec2(at) / vec2(SKY_COLUMNS, SKY_ROWS) * 2.0 - 1.0;
   // The direction is linear across the screen before it is normalised, so the pixels get it
   // exactly by interpolation.
