@@ -17,7 +17,7 @@ namespace {
 // Narrow enough to pass between the play screen's stick and its hand buttons, and between the
 // main menu's two rows of buttons.
 constexpr float kRowHeight = 110.0f;
-constexpr float kRowWidth = 1040.0f;
+constexpr float kRowWidth = 900.0f;
 constexpr float kGap = 14.0f;
 // After kAboveBottomRow, every kStep up to the top, then below it.
 constexpr float kAboveBottomRow = NoticeOverlay::kAboveBottomRow;
@@ -72,7 +72,7 @@ NoticeOverlay& NoticeOverlay::Build() {
                                      RowPlace(overlay.place_, i), UiStyle::kSecondary);
     Transform& box = face.gameObject().transform();
     Text& text = UiBuilder::Label(box, "Text", "",
-                                  UiPlace::At({0.0f, 0.5f}, {26.0f, 0.0f}, {800.0f, 100.0f}),
+                                  UiPlace::At({0.0f, 0.5f}, {26.0f, 0.0f}, {660.0f, 100.0f}),
                                   UiStyle::kSmallFont, TextAnchor::MiddleLeft, UiStyle::kTextLight);
     Button& ok = UiBuilder::MakeButton(box, "OK", "OK",
                                        UiPlace::At({1.0f, 0.5f}, {-14.0f, 0.0f}, {180.0f, 90.0f}),
@@ -152,6 +152,7 @@ std::vector<Rect> NoticeOverlay::KeyElements() {
       keys.clear();
       continue;
     }
+    Rect key;
     if (label != nullptr && !label->text.empty()) {
       // About where its words are: a label's rect is often wider than its text.
       const float scale = item.canvas->scaleFactor();
@@ -159,11 +160,14 @@ std::vector<Rect> NoticeOverlay::KeyElements() {
           std::min(item.rect.width, static_cast<float>(label->text.size()) *
                                         static_cast<float>(label->fontSize) * 0.6f * scale);
       const float across = static_cast<float>(static_cast<int>(label->alignment) % 3) * 0.5f;
-      keys.push_back(Rect{item.rect.x + (item.rect.width - words) * across, item.rect.y, words,
-                          item.rect.height});
+      key = Rect{item.rect.x + (item.rect.width - words) * across, item.rect.y, words,
+                 item.rect.height};
     } else if (item.graphic->gameObject().GetComponent<engine::Button>() != nullptr) {
-      keys.push_back(item.rect);
+      key = item.rect;
     }
+    // A scrolled list's lines count only where its window shows them.
+    if (item.clipped) key = key.Intersect(item.clip);
+    if (!key.empty()) keys.push_back(key);
   }
   return keys;
 }

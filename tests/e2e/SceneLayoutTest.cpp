@@ -247,8 +247,8 @@ TEST_P(SceneLayoutTest, SplashReadsWell) {
   scenes_.Open("Splash");
   At("SplashCanvas/LoadingBar").SetActive(true);
   At("SplashCanvas/LoadingBar/Percent").GetComponent<Text>()->text = "100%";
-  // The splash's logo, title and bar fill it from top to foot.
-  CheckScreen("SplashCanvas", "the splash", Notice::OverTheLeast);
+  scenes_.Step();
+  CheckScreen("SplashCanvas", "the splash");
 }
 
 TEST_P(SceneLayoutTest, EveryMenuScreenReadsWellAndTaps) {
@@ -258,8 +258,6 @@ TEST_P(SceneLayoutTest, EveryMenuScreenReadsWellAndTaps) {
     std::function<void()> setUp;
     bool full = false;  // a page full from edge to edge (a notice covers the least it can)
   };
-  // The settings pages are full; on a phone's lower canvas the credits too.
-  const bool phone = GetParam().pixels.x / GetParam().pixels.y > 2.0f;
   const std::vector<Screen> screens = {
       {{"PrivacyPanel"}, nullptr},
       {{"MainPanel"}, [&] { At("Menu/MainPanel/RewardsPanel").SetActive(false); }},
@@ -270,21 +268,21 @@ TEST_P(SceneLayoutTest, EveryMenuScreenReadsWellAndTaps) {
       {{"LevelsPanel"}, nullptr},
       {{"RateUsPanel"}, nullptr},
       {{"PatchNotesPanel"}, nullptr},
-      {{"CreditsPanel"}, nullptr, phone},
+      {{"CreditsPanel"}, nullptr},
       {{"ExitPanel"}, nullptr},
       {{"AdTestPanel"}, nullptr},
-      {{"SettingsPanel"}, nullptr, true},
-      {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Controls"); }, true},
-      {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Display"); }, true},
+      {{"SettingsPanel"}, nullptr},
+      {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Controls"); }},
+      {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Display"); }},
+      // The controls guide: a table from edge to edge.
       {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Help"); }, true},
-      {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Language"); }, true},
+      {{"SettingsPanel"}, [&] { Tap("Menu/SettingsPanel/Tabs/Language"); }},
       // Waiting for a key, with the longest message the keys page shows.
       {{"SettingsPanel"},
        [&] {
          Tap("Menu/SettingsPanel/Tabs/Keys");
          Tap("Menu/SettingsPanel/Pages/Keys/PutInInventory/Alternative");
-       },
-       true},
+       }},
       {{"LoadingPanel"}, nullptr},
   };
   for (const Screen& screen : screens) {
@@ -340,9 +338,7 @@ TEST_P(SceneLayoutTest, ThePlayScreensReadWell) {
   for (const char* panel : {"Hud/CompletePanel", "Hud/PauseMenu"}) {
     At(panel).SetActive(true);
     scenes_.Step();
-    // On a phone's lower canvas the pause menu's buttons reach from the title bar to the foot.
-    const bool phone = GetParam().pixels.x / GetParam().pixels.y > 2.0f;
-    CheckScreen(panel, panel, phone ? Notice::OverTheLeast : Notice::Clear);
+    CheckScreen(panel, panel);
     At(panel).SetActive(false);
   }
 }
@@ -385,11 +381,7 @@ TEST_P(SceneLayoutTest, TheOfficeComputerReadsWell) {
         taps += std::string(" ") + tap;
       }
       scenes_.Step(80);  // the lists' delayed checks
-      // On a phone's lower canvas the encyclopedia's page tabs reach over every free height.
-      const bool phone = GetParam().pixels.x / GetParam().pixels.y > 2.0f;
-      const bool full = phone && std::string(screen.name) == "Encyclopedia";
-      CheckScreen("Computer/Screen", std::string(screen.name) + " after" + taps,
-                  full ? Notice::OverTheLeast : Notice::Clear);
+      CheckScreen("Computer/Screen", std::string(screen.name) + " after" + taps);
     }
     // At level 10 three offers are listed; taken one by one, as a player does (the family or
     // the van is on its way), and the hidden one gone too, the screen says there are none.
