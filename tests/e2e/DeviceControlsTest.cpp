@@ -151,4 +151,29 @@ TEST_F(DeviceControlsTest, TheMenusGameTabNamesTheControlsOfTheDeviceInUse) {
   }
 }
 
+// Driving on a desktop: the touch pedals step aside while keys or a pad drive, and "Get out"
+// names the key that does it too.
+TEST_F(DeviceControlsTest, DrivingPedalsStepAsideAndGetOutNamesItsKey) {
+  Play(true);
+  scenes.At("Hud/Driving").SetActive(true);
+  scenes.Step();
+  const auto pedalDrawn = [&] {
+    return scenes.At("Hud/Driving/Pedals/Accelerate").GetComponent<engine::Image>()->enabled();
+  };
+  const auto getOut = [&] {
+    return scenes.At("Hud/Driving/GetOut/Label").GetComponent<engine::Text>()->text;
+  };
+  EXPECT_TRUE(pedalDrawn());
+  EXPECT_EQ(getOut(), "Get out");
+  Key(KeyCode::W);
+  EXPECT_FALSE(pedalDrawn());
+  EXPECT_EQ(getOut(), "Get out (Q)");
+  input().GamepadUsed();
+  scenes.Step();
+  EXPECT_EQ(getOut(), "Get out (B)");
+  Touch({960.0f, 540.0f});
+  EXPECT_TRUE(pedalDrawn());
+  EXPECT_EQ(getOut(), "Get out");
+}
+
 }  // namespace

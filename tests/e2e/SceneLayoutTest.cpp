@@ -297,7 +297,7 @@ TEST_P(SceneLayoutTest, EveryMenuScreenReadsWellAndTaps) {
 }
 
 // The play scene's own screens over the running game: the HUD with its objective and hint, the
-// completion panel and the pause menu.
+// driving controls, the completion panel and the pause menu.
 TEST_P(SceneLayoutTest, ThePlayScreensReadWell) {
   scenes_.Open("GameplayScene");
   scenes_.Step();
@@ -335,7 +335,7 @@ TEST_P(SceneLayoutTest, ThePlayScreensReadWell) {
     worldDrawn = worldDrawn || world;
   }
   EXPECT_TRUE(worldDrawn) << "no world canvas in view to check";
-  for (const char* panel : {"Hud/CompletePanel", "Hud/PauseMenu"}) {
+  for (const char* panel : {"Hud/Driving", "Hud/CompletePanel", "Hud/PauseMenu"}) {
     At(panel).SetActive(true);
     scenes_.Step();
     CheckScreen(panel, panel);
