@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/gameplay/AnimalLooks.h"
+#include "scenes/gameplay/ShownModel.h"
 
 namespace shelter {
 
@@ -157,6 +158,19 @@ GameObject& ShelterProps::Animal(Transform* parent, const std::string& name,
   behaviour.animator = animator;
   behaviour.dogParent = animal;
   return animal;
+}
+
+GameObject& ShelterProps::ShowModel(GameObject& object, const std::string& model, Vector3 at,
+                                    float yaw) {
+  std::vector<GameObject*> standIns;
+  if (object.GetComponent<Renderer>() != nullptr) standIns.push_back(&object);
+  for (Transform* child : object.transform().children()) {
+    if (child->gameObject().name == "Shape") standIns.push_back(&child->gameObject());
+  }
+  GameObject& shown = ShownModel::Attach(object.transform(), at, yaw, model, standIns);
+  const Vector3 scale = object.transform().lossyScale();
+  shown.transform().localScale = Vector3(1.0f / scale.x, 1.0f / scale.y, 1.0f / scale.z);
+  return shown;
 }
 
 RovaInteractablePickupScript& ShelterProps::AnimalPickup(GameObject& animal,

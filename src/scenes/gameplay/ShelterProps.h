@@ -68,6 +68,14 @@ class ShelterProps {
   // game moves animals by hand: onto tables, into vans).
   static GameObject& Animal(Transform* parent, const std::string& name, const std::string& model,
                             Vector3 position, glm::vec4 color, float yaw = 0.0f);
+  // A loaded model (assets/models/<model>.glb) shown on `object` with its origin at world point
+  // `at`, turned `yaw` degrees from the object: a child "Model" whose stand-ins are the object's
+  // own renderer and those of its "Shape" children (see ShownModel). Under a scaled shape (a
+  // monitor, a tool) the child undoes the scale, so the model keeps its modelled size; there the
+  // yaw must leave the scaled axes in place (0 or 180, or any when x and z scale alike).
+  static GameObject& ShowModel(GameObject& object, const std::string& model, Vector3 at,
+                               float yaw = 0.0f);
+
   // Makes `animal` something to carry: its pickup, with the carried pose bound to picking up and
   // putting down.
   static RovaInteractablePickupScript& AnimalPickup(GameObject& animal, const std::string& hint);
