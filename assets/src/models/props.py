@@ -61,10 +61,11 @@ def box(name, centre, size, mat, bevel=0.04, parent=None, segments=2):
     return _finish(o, name, mat, parent)
 
 
-def cylinder(name, centre, radius, depth, mat, axis="x", vertices=16, parent=None):
+def cylinder(name, centre, radius, depth, mat, axis="x", vertices=16, parent=None, caps=True):
     rotation = {"x": (0, math.pi / 2, 0), "y": (math.pi / 2, 0, 0), "z": (0, 0, 0)}[axis]
     bpy.ops.mesh.primitive_cylinder_add(vertices=vertices, radius=radius, depth=depth,
-                                        location=centre, rotation=rotation)
+                                        location=centre, rotation=rotation,
+                                        end_fill_type="NGON" if caps else "NOTHING")
     o = bpy.context.active_object
     bpy.ops.object.transform_apply(location=False, rotation=True, scale=True)
     bpy.ops.object.shade_smooth()
@@ -128,10 +129,11 @@ def gbox(name, centre, size, mat, bevel=0.02, parent=None, segments=2):
     return box(name, g(*centre), (size[0], size[2], size[1]), mat, bevel, parent, segments)
 
 
-def gcyl(name, centre, radius, height, mat, axis="y", vertices=16, parent=None):
-    """A cylinder along the game's `axis` (y: upright)."""
+def gcyl(name, centre, radius, height, mat, axis="y", vertices=16, parent=None, caps=True):
+    """A cylinder along the game's `axis` (y: upright); without `caps` an open tube (a bar whose
+    ends are hidden in its rails)."""
     return cylinder(name, g(*centre), radius, height, mat, {"x": "x", "y": "z", "z": "y"}[axis],
-                    vertices, parent)
+                    vertices, parent, caps)
 
 
 def _smooth(o, angle=35.0):
@@ -155,7 +157,7 @@ def gbowl(name, floor, bottom, top, height, wall, mat, parent=None, vertices=24)
     bm.free()
     m = o.modifiers.new("Wall", "SOLIDIFY")
     m.thickness = wall
-    m.offset = 1.0  # inwards: the outer radii stay as given
+    m.offset = -1.0  # inwards: the outer radii and the foot stay as given
     bpy.ops.object.modifier_apply(modifier="Wall")
     _smooth(o)
     return _finish(o, name, mat, parent)
@@ -245,7 +247,8 @@ def cage_front(frame_colour, out_name):
         count = int((hi - lo) / 0.13)
         for i in range(count):
             z = lo + (i + 0.5) * (hi - lo) / count
-            gcyl(prefix + "Bar", (x, 0.28 + (top - 0.32) / 2, z), 0.018, top - 0.32, bars, "y", 6)
+            gcyl(prefix + "Bar", (x, 0.28 + (top - 0.32) / 2, z), 0.018, top - 0.32, bars, "y", 6,
+                 caps=False)
 
     for z in (-half, -gap, gap, half):
         gbox("Post", (0, top / 2, z), (0.1, top, 0.1), frame, 0.02)
@@ -284,10 +287,11 @@ def bed(rim_colour, cushion_colour, size, rim, out_name):
     root_object = root(out_name.split(".")[0])
     sx, sz = size
     gdisc("Base", (0, 0.025, 0), 0.5, 0.05, base, vertices=32, scale=(sx, sz))
-    gblob("Cushion", (0, 0.05, 0), (sx / 2 - rim * 0.8, 0.065, sz / 2 - rim * 0.8), cushion,
+    gblob("Cushion", (0, 0.065, 0), (sx / 2 - rim * 0.8, 0.06, sz / 2 - rim * 0.8), cushion,
           segments=(24, 8))
     minor = rim / min(sx, sz)
-    gring("Rim", (0, rim * 1.3, 0), 0.5 - minor, minor, cover, (sx, sz), tall=1.6 * min(sx, sz))
+    tall = 1.6 * min(sx, sz)
+    gring("Rim", (0, minor * tall + 0.005, 0), 0.5 - minor, minor, cover, (sx, sz), tall=tall)
     merged(root_object)
     export(out_name)
 
@@ -303,3 +307,25 @@ def bowl(colour, out_name):
           segments=(24, 6))
     merged(root_object)
     export(out_name)
+
+
+def monitor(parent_offset, screen_colour, stand_height):
+    """A flat monitor facing the game's +z: 0.9 m wide, its screen 0.08 to 0.62 m over its foot
+    (plus `stand_height`), on a neck and a foot at `parent_offset`."""
+    ox, oy, oz = parent_offset
+    case = material("Case", (0.16, 0.17, 0.2), 0.5)
+    screen = material("Screen", screen_colour, 0.15)
+    lo = oy + stand_height
+    gbox("Foot", (ox, oy + 0.01, oz - 0.05), (0.3, 0.02, 0.2), case, 0.01)
+    gbox("Neck", (ox, (oy + lo + 0.3) / 2, oz - 0.07), (0.06, lo + 0.3 - oy, 0.04), case, 0.01)
+    gbox("Case", (ox, lo + 0.35, oz - 0.03), (0.9, 0.58, 0.05), case, 0.02)
+    gbox("Screen", (ox, lo + 0.36, oz - 0.003), (0.84, 0.5, 0.005), screen, 0.0)
+    # A window and a few lines of text on it, so it reads as a computer that is on.
+    light = material("ScreenLight", tuple(min(1.0, c + 0.3) for c in screen_colour), 0.2)
+    gbox("Window", (ox - 0.12, lo + 0.4, oz), (0.44, 0.3, 0.003), light, 0.0)
+    text = material("ScreenText", (0.2, 0.3, 0.45), 0.5)
+    for i in range(4):
+        gbox("Line", (ox - 0.16 + (i % 2) * 0.03, lo + 0.5 - i * 0.06, oz + 0.002),
+             (0.3 - (i % 2) * 0.08, 0.02, 0.002), text, 0.0)
+    gbox("Icon", (ox + 0.25, lo + 0.48, oz), (0.1, 0.1, 0.003),
+         material("ScreenIcon", (0.95, 0.6, 0.25), 0.3), 0.0)

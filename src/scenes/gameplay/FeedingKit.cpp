@@ -94,6 +94,8 @@ RovaInteractablePickupScript& FeedingKit::Container(Transform& parent, const std
   item.inventoryItemType = kind;
   item.stackable = true;
   item.SetEnabled(false);
+  ShelterProps::ShowModel(pickup.gameObject(),
+                          kind == eInventoryItems::WATER ? "water_jug" : "food_bag", position);
   return pickup;
 }
 

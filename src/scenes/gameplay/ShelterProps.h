@@ -12,6 +12,7 @@
 // the drawn block is a child ("Shape") scaled to the size. The cost is one extra object per block.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/Engine.h"
@@ -75,6 +76,10 @@ class ShelterProps {
   // yaw must leave the scaled axes in place (0 or 180, or any when x and z scale alike).
   static GameObject& ShowModel(GameObject& object, const std::string& model, Vector3 at,
                                float yaw = 0.0f);
+  // One model drawn in place of several blocks (a tub's four rims and floor), on `parent`
+  // (which must not be scaled).
+  static GameObject& ShowModelOver(Transform& parent, const std::string& model, Vector3 at,
+                                   float yaw, std::initializer_list<GameObject*> blocks);
 
   // Makes `animal` something to carry: its pickup, with the carried pose bound to picking up and
   // putting down.
