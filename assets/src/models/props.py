@@ -242,8 +242,9 @@ def cage_front(frame_colour, out_name):
 
     def panel(z0, z1, x=0.0, prefix="Panel"):
         lo, hi = min(z0, z1), max(z0, z1)
-        gbox(prefix + "Kick", (x, 0.14, (lo + hi) / 2), (0.05, 0.28, hi - lo), frame, 0.015)
-        gbox(prefix + "Rail", (x, 1.05, (lo + hi) / 2), (0.05, 0.05, hi - lo), frame, 0.015)
+        # Six of these fronts are in the play scene: the rails are plain boxes, cheap to draw.
+        gbox(prefix + "Kick", (x, 0.14, (lo + hi) / 2), (0.05, 0.28, hi - lo), frame, 0.0)
+        gbox(prefix + "Rail", (x, 1.05, (lo + hi) / 2), (0.05, 0.05, hi - lo), frame, 0.0)
         count = int((hi - lo) / 0.13)
         for i in range(count):
             z = lo + (i + 0.5) * (hi - lo) / count
@@ -251,17 +252,17 @@ def cage_front(frame_colour, out_name):
                  caps=False)
 
     for z in (-half, -gap, gap, half):
-        gbox("Post", (0, top / 2, z), (0.1, top, 0.1), frame, 0.02)
-    gbox("Top", (0, top, 0), (0.1, 0.1, 2 * half + 0.1), frame, 0.02)
+        gbox("Post", (0, top / 2, z), (0.1, top, 0.1), frame, 0.02, segments=1)
+    gbox("Top", (0, top, 0), (0.1, 0.1, 2 * half + 0.1), frame, 0.02, segments=1)
     panel(-half, -gap)
     panel(gap, half)
     # The door, swung all the way out against the left panel: its own frame, bars and latch.
     door = -0.1
-    gbox("DoorHinge", (door / 2, 0.5, -gap), (0.12, 0.08, 0.06), bars, 0.01)
-    gbox("DoorHinge", (door / 2, 1.7, -gap), (0.12, 0.08, 0.06), bars, 0.01)
+    gbox("DoorHinge", (door / 2, 0.5, -gap), (0.12, 0.08, 0.06), bars, 0.0)
+    gbox("DoorHinge", (door / 2, 1.7, -gap), (0.12, 0.08, 0.06), bars, 0.0)
     for z in (-gap - 0.03, -half + 0.05):
-        gbox("DoorStile", (door, (top - 0.12) / 2, z), (0.05, top - 0.14, 0.06), frame, 0.015)
-    gbox("DoorHead", (door, top - 0.16, (-gap - half) / 2), (0.05, 0.05, half - gap), frame, 0.015)
+        gbox("DoorStile", (door, (top - 0.12) / 2, z), (0.05, top - 0.14, 0.06), frame, 0.0)
+    gbox("DoorHead", (door, top - 0.16, (-gap - half) / 2), (0.05, 0.05, half - gap), frame, 0.0)
     panel(-gap - 0.06, -half + 0.08, door, "Door")
     gbox("Latch", (door - 0.04, 1.05, -half + 0.1), (0.05, 0.12, 0.12), bars, 0.015)
     # A plaque over the doorway with a paw print, facing the hall.
@@ -278,20 +279,27 @@ def cage_front(frame_colour, out_name):
 
 
 def bed(rim_colour, cushion_colour, size, rim, out_name):
-    """A pet bed on the floor, `size` = (x, z) metres across: a padded oval rim round a low
-    cushion the animal lies in (its origin the middle of the floor under it)."""
+    """A pet bed on the floor, `size` = (x, z) metres across: a padded oval rim round a deep
+    cushion the animal lies in, with a few paw prints on it (its origin the middle of the floor
+    under it)."""
     clear()
     cover = material("Cover", rim_colour, 0.85)
     cushion = material("Cushion", cushion_colour, 0.9)
     base = material("Base", tuple(c * 0.7 for c in rim_colour), 0.9)
+    print_colour = material("Print", tuple(c * 0.75 for c in cushion_colour), 0.9)
     root_object = root(out_name.split(".")[0])
     sx, sz = size
     gdisc("Base", (0, 0.025, 0), 0.5, 0.05, base, vertices=32, scale=(sx, sz))
-    gblob("Cushion", (0, 0.065, 0), (sx / 2 - rim * 0.8, 0.06, sz / 2 - rim * 0.8), cushion,
+    gblob("Cushion", (0, 0.075, 0), (sx / 2 - rim * 0.8, 0.085, sz / 2 - rim * 0.8), cushion,
           segments=(24, 8))
     minor = rim / min(sx, sz)
     tall = 1.6 * min(sx, sz)
     gring("Rim", (0, minor * tall + 0.005, 0), 0.5 - minor, minor, cover, (sx, sz), tall=tall)
+    # Paw prints walking across the cushion's top.
+    for i, (x, z) in enumerate(((-0.16, -0.06), (0.0, 0.07), (0.16, -0.04))):
+        gdisc("PrintPad", (x, 0.159, z), 0.032, 0.004, print_colour, vertices=12)
+        for dx, dz in ((-0.035, 0.04), (-0.012, 0.055), (0.012, 0.055), (0.035, 0.04)):
+            gdisc("PrintToe", (x + dx, 0.159, z + dz), 0.012, 0.004, print_colour, vertices=8)
     merged(root_object)
     export(out_name)
 
