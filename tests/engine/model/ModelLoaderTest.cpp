@@ -179,6 +179,7 @@ TEST(ModelLoaderTest, PropsFitTheBlocksTheScenesGiveThem) {
       // Facing +x from the desk top: the keyboard towards the chair.
       {"office_computer", {-0.15f, 0.0f, -0.45f}, {0.53f, 0.69f, 0.45f}},
       {"cupboard", {-1.03f, 0.0f, -0.4f}, {1.03f, 2.0f, 0.44f}},
+      {"supply_table", {-0.3f, 0.0f, -0.9f}, {0.3f, 0.83f, 0.9f}},
       // The table's top at 1.19 m, where the animal is laid.
       {"exam_table", {-0.6f, 0.0f, -1.0f}, {0.6f, 1.22f, 1.08f}},
       // Facing -x, its screen 1.1 m up.
