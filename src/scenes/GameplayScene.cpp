@@ -218,6 +218,13 @@ void BuildOffice(SceneWiring& w, ComputersManager& computer) {
       &office, "Cupboard", Vector3(-25.3f, kFloor + 1.0f, 16.0f), Vector3(0.8f, 2.0f, 2.0f), kWood);
   w.outlines->Cuboard = ShelterProps::OutlineOf(cupboard);
   ShelterProps::ShowModel(cupboard, "cupboard", Vector3(-25.3f, kFloor, 16.0f), 90.0f);
+  // Lived in: the notes board on the wall behind the computer, plants in two corners clear of
+  // the ways in.
+  ShelterProps::Decoration(&office, "PinBoard", "pin_board", Vector3(-25.85f, kFloor + 1.7f, 11.0f),
+                           90.0f);
+  ShelterProps::Decoration(&office, "Plant", "pot_plant", Vector3(-25.3f, kFloor, 4.7f));
+  ShelterProps::Decoration(&office, "EntrancePlant", "pot_plant", Vector3(-12.7f, kFloor, 14.6f),
+                           40.0f);
   w.cupboard = &cupboard.transform();
   // Walking in shows the way to the computer.
   GameObject& entranceZone = ShelterProps::Zone(

@@ -33,6 +33,11 @@ Hospital HospitalRoom::Build(SceneWiring& w) {
   GameObject& shelf = ShelterProps::Solid(&h, "Shelf", Vector3(-15.3f, kFloor + 0.5f, -21.0f),
                                           Vector3(1.0f, 1.0f, 3.0f), kWood);
   ShelterProps::ShowModel(shelf, "supply_shelf", Vector3(-15.3f, kFloor, -21.0f), 90.0f);
+  // What makes it a vets' room: a care poster on the east wall, the animals' scale in the
+  // south-west corner (clear of the rear doorway), its dial by the wall.
+  ShelterProps::Decoration(&h, "Poster", "care_poster", Vector3(-1.15f, kFloor + 1.6f, -21.0f),
+                           -90.0f);
+  ShelterProps::Decoration(&h, "Scale", "vet_scale", Vector3(-14.9f, kFloor, -30.8f), 180.0f);
 
   // The bandage spot: the bandage the player brings goes down by the animal on the table.
   GameObject& station = CreateGameObject("BandageStation", &h);

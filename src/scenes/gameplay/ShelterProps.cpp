@@ -183,6 +183,13 @@ GameObject& ShelterProps::ShowModel(GameObject& object, const std::string& model
   return shown;
 }
 
+GameObject& ShelterProps::Decoration(Transform* parent, const std::string& name,
+                                     const std::string& model, Vector3 at, float yaw) {
+  GameObject& marker = Marker(parent, name, at, yaw);
+  ShowModel(marker, model, at);
+  return marker;
+}
+
 GameObject& ShelterProps::ShowModelOver(Transform& parent, const std::string& model, Vector3 at,
                                         float yaw, std::initializer_list<GameObject*> blocks) {
   return ShownModel::Attach(parent, at, yaw, model, StandInsOf(blocks));

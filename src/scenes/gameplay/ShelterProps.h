@@ -76,6 +76,10 @@ class ShelterProps {
   // yaw must leave the scaled axes in place (0 or 180, or any when x and z scale alike).
   static GameObject& ShowModel(GameObject& object, const std::string& model, Vector3 at,
                                float yaw = 0.0f);
+  // A thing that is only a model (a poster, a plant): a marker `name` at `at` turned `yaw`,
+  // showing `model`. No collider; headless, or without its file, nothing is drawn.
+  static GameObject& Decoration(Transform* parent, const std::string& name,
+                                const std::string& model, Vector3 at, float yaw = 0.0f);
   // One model drawn in place of several blocks (a tub's four rims and floor), on `parent`
   // (which must not be scaled).
   static GameObject& ShowModelOver(Transform& parent, const std::string& model, Vector3 at,

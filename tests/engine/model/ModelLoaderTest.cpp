@@ -186,6 +186,11 @@ TEST(ModelLoaderTest, PropsFitTheBlocksTheScenesGiveThem) {
       {"hospital_computer", {-0.28f, 0.0f, -0.45f}, {0.23f, 1.49f, 0.45f}},
       {"med_cabinet", {-0.42f, 0.0f, -0.4f}, {0.42f, 1.0f, 0.41f}},
       {"supply_shelf", {-1.5f, 0.0f, -0.5f}, {1.5f, 1.0f, 0.5f}},
+      // Things that are only models: hung by their backs on a wall, or standing in a corner.
+      {"care_poster", {-0.35f, -0.5f, 0.0f}, {0.35f, 0.5f, 0.03f}},
+      {"pin_board", {-0.7f, -0.45f, 0.0f}, {0.7f, 0.45f, 0.05f}},
+      {"pot_plant", {-0.28f, 0.0f, -0.33f}, {0.4f, 1.21f, 0.38f}},
+      {"vet_scale", {-0.4f, 0.0f, -0.3f}, {0.4f, 1.09f, 0.3f}},
       {"medical_box", {-0.3f, -0.19f, -0.25f}, {0.3f, 0.25f, 0.26f}},
       {"food_box", {-0.3f, -0.2f, -0.26f}, {0.31f, 0.21f, 0.26f}},
       {"food_bag", {-0.14f, -0.22f, -0.1f}, {0.14f, 0.23f, 0.11f}},
