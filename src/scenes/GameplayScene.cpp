@@ -241,11 +241,14 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   auto& car = ambulance.AddComponent<CarController>();
   car.maxSpeed = 10.0f;
   car.SetEnabled(false);
-  // Drawn open at the back, with side windows, so what rides in it is seen (the modelled
-  // ambulance is a closed body, so it is not attached here).
-  AmbulanceBody::Build(ambulance.transform(), parked + Vector3(0.0f, 0.45f, 0.0f));
-  ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
-                      Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
+  // Drawn open at the back, with side windows, so what rides in it is seen: the model, with
+  // the primitive body and light as its stand-ins.
+  std::vector<GameObject*> shapes =
+      AmbulanceBody::Build(ambulance.transform(), parked + Vector3(0.0f, 0.45f, 0.0f));
+  shapes.push_back(
+      &ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
+                           Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f)));
+  ShownModel::Attach(ambulance.transform(), parked, 0.0f, "ambulance", shapes);
   SceneParticles::Glow(ambulance.transform(), parked + Vector3(0.0f, 1.5f, 1.5f),
                        glm::vec4(0.35f, 0.55f, 1.0f, 1.0f));
   for (float side : {-0.9f, 0.9f}) {
