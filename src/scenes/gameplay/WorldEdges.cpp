@@ -18,7 +18,7 @@ constexpr glm::vec4 kFence{0.52f, 0.38f, 0.24f, 1.0f};
 constexpr glm::vec4 kTrunk{0.40f, 0.28f, 0.18f, 1.0f};
 constexpr glm::vec4 kLeaves{0.22f, 0.48f, 0.22f, 1.0f};
 
-constexpr float kPanel = 4.0f;  // fence.glb's panel length
+constexpr float kRun = 16.0f;  // fence.glb: a run of four 4 m panels
 
 // A tree at `at` on the ground: a trunk and a crown as stand-ins, the model (a broad-leaved tree
 // or a fir, taking turns with `which`) drawn in their place.
@@ -44,12 +44,12 @@ void Fence(Transform& parent, const std::string& name, Vector2 a, Vector2 b, Vec
                               : Vector3(kFenceThickness, kFenceHeight, length);
   GameObject& block = ShelterProps::Solid(
       &parent, name, Vector3(middle.x, kFloor + kFenceHeight / 2.0f, middle.y), size, kFence);
-  // Panels end to end, the last ones overlapping a little where the length is not a whole
-  // number of panels.
-  const int panels = static_cast<int>(std::ceil(length / kPanel));
-  for (int i = 0; i < panels; ++i) {
-    const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(panels);
-    const Vector2 at = a + (b - a) * t;
+  // Runs end to end, overlapping a little where the length is not a whole number of runs;
+  // every other one a hand's breadth outwards, so overlapping boards never share a plane.
+  const int runs = static_cast<int>(std::ceil(length / kRun));
+  for (int i = 0; i < runs; ++i) {
+    const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(runs);
+    const Vector2 at = a + (b - a) * t + outside * (i % 2 == 0 ? 0.0f : 0.06f);
     ShownModel::Attach(block.transform(), Vector3(at.x, kFloor, at.y), alongX ? 0.0f : 90.0f,
                        "fence", {&block});
   }
