@@ -42,6 +42,7 @@ RectTransform& RectOf(GameObject& object) {
 
 GameObject& CreditsScreen::Build(Transform& parent, const std::string& name, Camera& uiCamera) {
   GameObject& screen = UiBuilder::Group(parent, name, UiPlace::Fill());
+  UiBuilder::Scrolls(screen);
   Transform& root = screen.transform();
   UiBuilder::Picture(root, "Backdrop", UiPlace::Fill(-UiStyle::kBleed), UiStyle::kBackground);
   UiBuilder::Label(root, "Title", "Credits",

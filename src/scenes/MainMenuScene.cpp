@@ -151,6 +151,26 @@ void BuildSelectionPanel(const Menu& m, GameObject& panel) {
   UiBuilder::OnClick(BackButton(root), *m.manager, &MainMenu_Manager::SelectionPanelBack_Btn);
 }
 
+// A narrow levels panel shows the buttons three to a row under the heading, scrolling down.
+constexpr float kLevelsReflowBelow = 1500.0f;
+constexpr int kNarrowColumns = 3;
+constexpr float kLevelPitch = 240.0f;
+
+void ReflowLevels(engine::ScrollPanel& panel) {
+  constexpr int kRows = (MainMenuScene::kLevelButtons + kNarrowColumns - 1) / kNarrowColumns;
+  panel.reflowBelow = kLevelsReflowBelow;
+  // The heading, the rows, and the back button's strip.
+  panel.reflowedSize = {kNarrowColumns * kLevelPitch + 2.0f * kMargin,
+                        190.0f + kRows * kLevelPitch + kTouch + 2.0f * kMargin};
+}
+
+UiPlace NarrowLevelPlace(int level) {
+  const int column = level % kNarrowColumns;
+  const int row = level / kNarrowColumns;
+  const float x = (static_cast<float>(column) - (kNarrowColumns - 1) / 2.0f) * kLevelPitch;
+  return UiPlace::At(kTop, {x, -190.0f - static_cast<float>(row) * kLevelPitch}, {200.0f, 200.0f});
+}
+
 void BuildLevelsPanel(const Menu& m, GameObject& panel) {
   Transform& root = panel.transform();
   Heading(root, "Choose a level", UiStyle::kTextLight);
@@ -167,6 +187,7 @@ void BuildLevelsPanel(const Menu& m, GameObject& panel) {
                               UiPlace::Centre({x, upper ? 110.0f : -150.0f}, {200.0f, 200.0f}),
                               UiStyle::kPrimary, UiStyle::kTitleFont - 40);
     button.interactable = false;  // locked until unlock opens it
+    UiBuilder::Compact(button.gameObject(), {kLevelsReflowBelow, 0.0f}, NarrowLevelPlace(level));
     Image& lock = UiBuilder::Picture(button.transform(), "Lock",
                                      UiPlace::At(kLowerRight, {-10.0f, 10.0f}, {80.0f, 80.0f}),
                                      UiStyle::kTextDark, "Lock", false);
@@ -307,18 +328,21 @@ void MainMenuScene::Build(Scene&) {
   // The panels, back to front. The consent panel is shown when the scene opens; Main_Menu
   // hides it at once once consent has been given.
   GameObject& mainPanel = UiBuilder::Group(root, "MainPanel", UiPlace::Fill());
+  UiBuilder::Scrolls(mainPanel);
   BuildMainPanel(m, mainPanel, developer);
   mainPanel.SetActive(false);
   menu.MainMenu = mainPanel;
   manager.Main_Panel = mainPanel;
 
   GameObject& selection = UiBuilder::Group(root, "SelectionPanel", UiPlace::Fill());
+  UiBuilder::Scrolls(selection);
   BuildSelectionPanel(m, selection);
   selection.SetActive(false);
   menu.PetScreen = selection;
   manager.Selection_Panel = selection;
 
   GameObject& levels = UiBuilder::Group(root, "LevelsPanel", UiPlace::Fill());
+  ReflowLevels(UiBuilder::Scrolls(levels));
   BuildLevelsPanel(m, levels);
   levels.SetActive(false);
   menu.LevelsScreen = levels;

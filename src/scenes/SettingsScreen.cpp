@@ -217,6 +217,7 @@ void BuildLanguage(SettingsMenu&, Transform& page) {
 GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
                                   Ref<engine::AudioSource> click) {
   GameObject& screen = UiBuilder::Group(parent, name, UiPlace::Fill());
+  UiBuilder::Scrolls(screen);
   Transform& root = screen.transform();
   // Opaque and taking taps, so nothing of the screen beneath shows through or is tapped.
   UiBuilder::Picture(root, "Background", UiPlace::Fill(-UiStyle::kBleed), UiStyle::kBackground);

@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
@@ -42,6 +44,32 @@ void Collect(const Transform& node, std::vector<Selectable*>& out) {
 
 Vector2 Centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
+// The view a scrolling ancestor shows its part of, in canvas units: a list's viewport, or the
+// rect a large panel is panned within (its parent's).
+struct ScrollView {
+  GameObject* owner = nullptr;  // the list or the panel
+  Rect view;
+};
+
+// The innermost scrolling ancestor of `object` (itself excluded) whose view does not hold
+// `canvasPoint`: the one that would have to move to bring the point into view.
+ScrollView HidingScroller(const GameObject& object, Vector2 canvasPoint) {
+  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+    GameObject& owner = t->gameObject();
+    if (const auto* list = owner.GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
+      const Rect view = list->viewRect();
+      if (!view.Contains(canvasPoint)) return {&owner, view};
+    }
+    if (const auto* panel = owner.GetComponent<ScrollPanel>();
+        panel && panel->isActiveAndEnabled() && panel->overflows()) {
+      const auto* parent = RectTransform::Of(t->parent());
+      const Rect view = parent != nullptr ? parent->canvasRect() : Rect{};
+      if (!view.Contains(canvasPoint)) return {&owner, view};
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates() const {
@@ -58,8 +86,18 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates() const {
       const Rect r = rect->canvasRect();
       const float scale = canvas->scaleFactor();
       const Rect screen{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
-      // Reachable as a finger is: what a tap at its centre hits is this widget or inside it.
-      if (!IsWithin(ui.Raycast(Centre(screen)), widget->gameObject())) continue;
+      // Reachable as a finger is: what a tap at its centre hits is this widget or inside it; or
+      // scrolled out of view in a list or panel the finger could reach and scroll.
+      if (!IsWithin(ui.Raycast(Centre(screen)), widget->gameObject())) {
+        const ScrollView hiding = HidingScroller(widget->gameObject(), r.center());
+        if (hiding.owner == nullptr) continue;
+        // Nothing in front of the list: its middle shows the list or what lies behind it.
+        const GameObject* atView = ui.Raycast(hiding.view.center() * scale);
+        if (atView == nullptr ||
+            (!IsWithin(atView, *hiding.owner) && !IsWithin(hiding.owner, *atView))) {
+          continue;
+        }
+      }
       out.push_back({widget, screen});
     }
   }
@@ -84,6 +122,24 @@ Selectable* FocusNavigator::focused() const {
 
 void FocusNavigator::Focus(Selectable& widget) {
   UiSystem::Of(*world_).SetFocus(&widget.gameObject(), true);
+  Reveal(widget);
+}
+
+void FocusNavigator::Reveal(Selectable& widget) {
+  // Innermost first: the list brings the entry into its window, then the panel brings the
+  // list (and so the entry) onto the screen.
+  for (Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
+    const auto* rect = RectTransform::Of(&widget.transform());
+    if (rect == nullptr) return;
+    GameObject& owner = t->gameObject();
+    if (auto* list = owner.GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
+      list->Reveal(rect->canvasRect());
+    }
+    if (auto* panel = owner.GetComponent<ScrollPanel>();
+        panel && panel->isActiveAndEnabled() && panel->overflows()) {
+      panel->Reveal(rect->canvasRect());
+    }
+  }
 }
 
 bool FocusNavigator::ShowFocus(const std::vector<Candidate>& candidates) {
