@@ -44,31 +44,62 @@ void Collect(const Transform& node, std::vector<Selectable*>& out) {
 
 Vector2 Centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
-// The view a scrolling ancestor shows its part of, in canvas units: a list's viewport, or the
-// rect a large panel is panned within (its parent's).
-struct ScrollView {
-  GameObject* owner = nullptr;  // the list or the panel
-  Rect view;
-};
-
-// The innermost scrolling ancestor of `object` (itself excluded) whose view does not hold
-// `canvasPoint`: the one that would have to move to bring the point into view.
-ScrollView HidingScroller(const GameObject& object, Vector2 canvasPoint) {
-  for (const Transform* t = object.transform().parent(); t != nullptr; t = t->parent()) {
+// Scrolls the widget into view: the list brings the entry into its window, then the panel
+// brings the list (and so the entry) onto the screen.
+void RevealIn(Selectable& widget) {
+  for (Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
+    const auto* rect = RectTransform::Of(&widget.transform());
+    if (rect == nullptr) return;
     GameObject& owner = t->gameObject();
-    if (const auto* list = owner.GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
-      const Rect view = list->viewRect();
-      if (!view.Contains(canvasPoint)) return {&owner, view};
+    if (auto* list = owner.GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
+      list->Reveal(rect->canvasRect());
     }
-    if (const auto* panel = owner.GetComponent<ScrollPanel>();
+    if (auto* panel = owner.GetComponent<ScrollPanel>();
         panel && panel->isActiveAndEnabled() && panel->overflows()) {
-      const auto* parent = RectTransform::Of(t->parent());
-      const Rect view = parent != nullptr ? parent->canvasRect() : Rect{};
-      if (!view.Contains(canvasPoint)) return {&owner, view};
+      panel->Reveal(rect->canvasRect());
     }
   }
-  return {};
 }
+
+// The scrolling ancestors of a widget as they stand, to look at the widget scrolled into view
+// and put everything back.
+class ScrollStates {
+ public:
+  explicit ScrollStates(const GameObject& widget) {
+    for (const Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
+      GameObject& owner = t->gameObject();
+      if (auto* list = owner.GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
+        if (RectTransform* content = list->content.get()) {
+          lists_.push_back({list, content->anchoredPosition(), list->velocity()});
+        }
+      }
+      if (auto* panel = owner.GetComponent<ScrollPanel>(); panel && panel->isActiveAndEnabled()) {
+        panels_.push_back({panel, panel->view()});
+      }
+    }
+  }
+  bool any() const { return !lists_.empty() || !panels_.empty(); }
+  void Restore() const {
+    for (const auto& [list, position, velocity] : lists_) {
+      list->content->SetAnchoredPosition(position);
+      list->SetVelocity(velocity);
+    }
+    for (const auto& [panel, view] : panels_) panel->SetView(view);
+  }
+
+ private:
+  struct List {
+    ScrollRect* list;
+    Vector2 position;
+    Vector2 velocity;
+  };
+  struct Panel {
+    ScrollPanel* panel;
+    ScrollPanel::View view;
+  };
+  std::vector<List> lists_;
+  std::vector<Panel> panels_;
+};
 
 }  // namespace
 
@@ -86,17 +117,16 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates() const {
       const Rect r = rect->canvasRect();
       const float scale = canvas->scaleFactor();
       const Rect screen{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
-      // Reachable as a finger is: what a tap at its centre hits is this widget or inside it; or
-      // scrolled out of view in a list or panel the finger could reach and scroll.
+      // Reachable as a finger is: what a tap at its centre hits is this widget or inside it, as
+      // it stands or once its lists and panels scrolled it into view (and back again).
       if (!IsWithin(ui.Raycast(Centre(screen)), widget->gameObject())) {
-        const ScrollView hiding = HidingScroller(widget->gameObject(), r.center());
-        if (hiding.owner == nullptr) continue;
-        // Nothing in front of the list: its middle shows the list or what lies behind it.
-        const GameObject* atView = ui.Raycast(hiding.view.center() * scale);
-        if (atView == nullptr ||
-            (!IsWithin(atView, *hiding.owner) && !IsWithin(hiding.owner, *atView))) {
-          continue;
-        }
+        const ScrollStates states(widget->gameObject());
+        if (!states.any()) continue;
+        RevealIn(*widget);
+        const Rect shown = rect->canvasRect();
+        const bool reachable = IsWithin(ui.Raycast(shown.center() * scale), widget->gameObject());
+        states.Restore();
+        if (!reachable) continue;
       }
       out.push_back({widget, screen});
     }
@@ -122,24 +152,7 @@ Selectable* FocusNavigator::focused() const {
 
 void FocusNavigator::Focus(Selectable& widget) {
   UiSystem::Of(*world_).SetFocus(&widget.gameObject(), true);
-  Reveal(widget);
-}
-
-void FocusNavigator::Reveal(Selectable& widget) {
-  // Innermost first: the list brings the entry into its window, then the panel brings the
-  // list (and so the entry) onto the screen.
-  for (Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
-    const auto* rect = RectTransform::Of(&widget.transform());
-    if (rect == nullptr) return;
-    GameObject& owner = t->gameObject();
-    if (auto* list = owner.GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
-      list->Reveal(rect->canvasRect());
-    }
-    if (auto* panel = owner.GetComponent<ScrollPanel>();
-        panel && panel->isActiveAndEnabled() && panel->overflows()) {
-      panel->Reveal(rect->canvasRect());
-    }
-  }
+  RevealIn(widget);
 }
 
 bool FocusNavigator::ShowFocus(const std::vector<Candidate>& candidates) {

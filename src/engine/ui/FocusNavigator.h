@@ -55,8 +55,7 @@ class FocusNavigator {
 
  private:
   bool ShowFocus(const std::vector<Candidate>& candidates);
-  void Focus(Selectable& widget);  // and scrolls it into view
-  void Reveal(Selectable& widget);
+  void Focus(Selectable& widget);  // and scrolls it into view, the list first, then the panel
   bool AdjustSlider(Selectable& widget, float direction);
 
   World* world_;

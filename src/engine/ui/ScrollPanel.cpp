@@ -64,7 +64,9 @@ void ScrollPanel::ScrollTo(Vector2 wanted) {
 void ScrollPanel::Reveal(const Rect& r) {
   const Rect view = parentRect();
   Vector2 at = offset();
-  const float m = revealMargin;
+  // The margin shrinks for a widget that only just fits; one taller than the view shows its top.
+  const float m =
+      std::clamp(std::min(view.width - r.width, view.height - r.height) * 0.5f, 0.0f, revealMargin);
   // Across: the panel moves left (offset grows) to show what lies right of the view.
   if (r.xMax() + m > view.xMax()) at.x += r.xMax() + m - view.xMax();
   if (r.xMin() - m < view.xMin()) at.x -= view.xMin() - (r.xMin() - m);

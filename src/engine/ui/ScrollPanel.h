@@ -49,6 +49,17 @@ class ScrollPanel : public Component,
   // Moves the view the least so that `canvasRect` (canvas units) lies inside the parent's rect.
   void Reveal(const Rect& canvasRect);
 
+  // Where the view stands, to put it back after a look elsewhere.
+  struct View {
+    Vector2 offset{0.0f};
+    bool movedAcross = false;
+  };
+  View view() const { return {offset_, movedAcross_}; }
+  void SetView(const View& view) {
+    offset_ = view.offset;
+    movedAcross_ = view.movedAcross;
+  }
+
   bool WantsDrag() const override { return overflows(); }
   bool WantsScroll() const override { return overflows(); }
 
