@@ -201,6 +201,46 @@ TEST_P(InterfaceSizeTest, TheOfficeComputerIsReachable) {
   }
 }
 
+// A dozen notifications overflow their window: Down walks the focus from the first OK to the
+// last, and the list scrolls along so each focused OK is in the window and takes the click.
+TEST_P(InterfaceSizeTest, FocusWalksDownALongNotificationListAndItScrolls) {
+  scenes_.world.prefs().SetInt("AcceptP", 1);
+  scenes_.world.prefs().SetInt("CanShowPathways", 1);
+  scenes_.Open("GameplayScene");
+  shelter::ComputersManager& computer = *shelter::GameManager::instance->computersManager;
+  shelter::GameManager::instance->toggleOfficeComputer_ON();
+  computer.initializeOfficeComputer();
+  for (int i = 0; i < 10; ++i) {
+    computer.InstantiateNotification(i % 2 == 0, "Notice number " + std::to_string(i));
+  }
+  At("Computer/Screen/Side/Notifications").GetComponent<Button>()->Click();
+  scenes_.Step();
+  const std::vector<Button*> oks = [&] {
+    std::vector<Button*> found;
+    for (Button* b : At("Computer/Screen/Notifications/List").GetComponentsInChildren<Button>()) {
+      if (b->gameObject().activeInHierarchy()) found.push_back(b);
+    }
+    return found;
+  }();
+  ASSERT_GE(oks.size(), 12u);
+  const Rect window =
+      RectTransform::Of(&At("Computer/Screen/Notifications").transform())->screenRect();
+  ASSERT_LT(window.yMin(), RectTransform::Of(&oks.front()->transform())->screenRect().yMin());
+  ASSERT_GT(window.yMin(), RectTransform::Of(&oks.back()->transform())->screenRect().yMax())
+      << "the last notification should start out of the window";
+  ui().SetFocus(&oks.front()->gameObject(), true);
+  engine::FocusNavigator keys(scenes_.world);
+  for (std::size_t i = 1; i < oks.size(); ++i) {
+    ASSERT_TRUE(keys.Move(engine::FocusNavigator::Direction::Down)) << "stuck above entry " << i;
+    scenes_.Step();
+    ASSERT_EQ(ui().focused(), &oks[i]->gameObject()) << "entry " << i;
+    const Rect r = RectTransform::Of(&oks[i]->transform())->screenRect();
+    EXPECT_GE(r.yMin(), window.yMin() - 0.5f) << "entry " << i << " below the window";
+    EXPECT_LE(r.yMax(), window.yMax() + 0.5f) << "entry " << i << " above the window";
+    EXPECT_EQ(ui().Raycast(r.center()), &oks[i]->gameObject()) << "entry " << i;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, InterfaceSizeTest,
                          ::testing::Values(Size{"At200On1280x720", {1280.0f, 720.0f}, 2.0f},
                                            Size{"At200On1920x1080", {1920.0f, 1080.0f}, 2.0f},

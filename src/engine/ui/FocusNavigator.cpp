@@ -119,12 +119,16 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates() const {
       const Rect screen{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
       // Reachable as a finger is: what a tap at its centre hits is this widget or inside it, as
       // it stands or once its lists and panels scrolled it into view (and back again).
-      if (!IsWithin(ui.Raycast(Centre(screen)), widget->gameObject())) {
+      // Off the screen nothing is tapped, whatever lies there.
+      const Rect window{0.0f, 0.0f, ui.screenSize().x, ui.screenSize().y};
+      const auto tappable = [&](Vector2 point) {
+        return window.Contains(point) && IsWithin(ui.Raycast(point), widget->gameObject());
+      };
+      if (!tappable(Centre(screen))) {
         const ScrollStates states(widget->gameObject());
         if (!states.any()) continue;
         RevealIn(*widget);
-        const Rect shown = rect->canvasRect();
-        const bool reachable = IsWithin(ui.Raycast(shown.center() * scale), widget->gameObject());
+        const bool reachable = tappable(rect->canvasRect().center() * scale);
         states.Restore();
         if (!reachable) continue;
       }
