@@ -12,6 +12,13 @@ namespace engine {
 Rect ScrollPanel::parentRect() const {
   const RectTransform* own = RectTransform::Of(&transform());
   const RectTransform* parent = own != nullptr ? RectTransform::Of(own->parent()) : nullptr;
+  // Inside another scrolling panel, what is seen of that one: a dialog over a scrolled screen
+  // stays on the screen while the screen behind it scrolls.
+  while (parent != nullptr && parent->scroller_ != nullptr) {
+    const RectTransform* outer = RectTransform::Of(parent->parent());
+    if (outer == nullptr) break;
+    parent = outer;
+  }
   return parent != nullptr ? parent->canvasRect() : Rect{};
 }
 
@@ -33,11 +40,14 @@ Vector2 ScrollPanel::HiddenIn(const Rect& parent) const {
 }
 
 Vector2 ScrollPanel::ClampedOffset(Vector2 hiddenSize) const {
-  const float across = movedAcross_ ? offset_.x : hiddenSize.x * 0.5f;
+  const float across = movedAcross_ ? offset_.x : hiddenSize.x * startAcross;
   return {std::clamp(across, 0.0f, hiddenSize.x), std::clamp(offset_.y, 0.0f, hiddenSize.y)};
 }
 
-Rect ScrollPanel::Resolve(const Rect& parent) const {
+Rect ScrollPanel::Resolve(const Rect& given) const {
+  const RectTransform* self = RectTransform::Of(&transform());
+  const RectTransform* up = self != nullptr ? RectTransform::Of(self->parent()) : nullptr;
+  const Rect parent = up != nullptr && up->scroller_ != nullptr ? parentRect() : given;
   const Rect own = OwnPlace(parent);
   const Vector2 hiddenSize = HiddenIn(parent);
   const Vector2 at = ClampedOffset(hiddenSize);

@@ -11,8 +11,10 @@
 // Never: scales anything; while the parent is large enough the panel fills it exactly, takes
 // no drag and no wheel, and is not hit, so phones and ordinary windows see no change.
 // Design decision: the offset is clamped when read, so a window that grows or shrinks never
-// leaves the view past the panel's edge; a panel starts at its top, centred across, because
-// the screens are laid out around their middle.
+// leaves the view past the panel's edge; a panel starts at its top, centred across (unless told
+// otherwise), because the screens are laid out around their middle. A panel inside another
+// scrolling panel (a dialog over a scrolled screen) is laid out in what is seen of that one, so
+// it stays on the screen while the screen behind it scrolls.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -36,6 +38,9 @@ class ScrollPanel : public Component,
   Vector2 reflowedSize{0.0f};
   float scrollSensitivity = 60.0f;  // canvas units per wheel step
   float revealMargin = 24.0f;       // room left around a widget brought into view
+  // Where the view starts across, 0 at the left edge to 1 at the right (the top always shows
+  // first): the middle for screens laid out round it, the left for one read from there.
+  float startAcross = 0.5f;
 
   // The panel's rect in `parentRect` (RectTransform::ResolveIn calls this).
   Rect Resolve(const Rect& parentRect) const;

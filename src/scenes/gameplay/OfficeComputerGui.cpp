@@ -84,7 +84,9 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
   GameObject& canvas = UiBuilder::MakeCanvas(kCanvas, 5);
   Image& desktop = UiBuilder::Picture(canvas.transform(), "Screen", UiPlace::Fill(), kDesktop);
   // The side bar and a screen window side by side need nearly the whole reference width.
-  UiBuilder::Scrolls(desktop.gameObject(), {1900.0f, engine::Canvas::kSmallestLayoutSize.y});
+  // Read from the left, where the close button and the side bar are.
+  UiBuilder::Scrolls(desktop.gameObject(), {1900.0f, engine::Canvas::kSmallestLayoutSize.y})
+      .startAcross = 0.0f;
   Transform& screen = desktop.transform();
   gm.officeComputerGUI = desktop.gameObject();
 
