@@ -126,10 +126,10 @@ DailyRewards& RewardsCalendar::Build(Transform& parent, const std::string& name)
     card.interactable = false;  // the calendar opens the day that is ready
     UiBuilder::OnClick(card, calendar, &DailyRewards::ClaimReward);
     calendar.rewardsButton.push_back(card);
-    // Claimed: a green band with a tick over the card's lower half.
-    Image& claimed = UiBuilder::Picture(
-        cardObject.transform(), "Claimed",
-        UiPlace::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kCardSize.x, 96.0f}), kClaimedBand, "", false);
+    // Claimed: a green band with a tick over the day's picture; its amount stays readable.
+    Image& claimed = UiBuilder::Picture(cardObject.transform(), "Claimed",
+                                        UiPlace::Centre({0.0f, 10.0f}, {kCardSize.x, 116.0f}),
+                                        kClaimedBand, "", false);
     UiBuilder::Picture(claimed.transform(), "Tick", UiPlace::Centre({-70.0f, 0.0f}, {56.0f, 56.0f}),
                        Colors::white, "Tick", false);
     UiBuilder::Label(claimed.transform(), "Label", "Claimed",

@@ -252,7 +252,7 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
     menu.pages.push_back(page);
     // The shown page's tab carries a bar along its foot.
     Image& mark = UiBuilder::Picture(tab.transform(), "Current",
-                                     UiPlace::At({0.5f, 0.0f}, {0.0f, 4.0f}, {240.0f, 10.0f}),
+                                     UiPlace::At({0.5f, 0.0f}, {0.0f, 4.0f}, {160.0f, 10.0f}),
                                      UiStyle::kAccent, "", false);
     current.pages.emplace_back(page);
     current.marks.emplace_back(mark.gameObject());

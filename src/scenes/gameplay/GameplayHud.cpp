@@ -9,6 +9,7 @@
 #include "flow/Complete.h"
 #include "flow/EscapePause.h"
 #include "flow/GameManager.h"
+#include "flow/KeyPressesButton.h"
 #include "flow/PauseOnFocusLoss.h"
 #include "interaction/InteractableButton_PointerDown.h"
 #include "interaction/InventoryButton_PointerDown.h"
@@ -244,6 +245,21 @@ void BuildPauseMenu(GameManager& gm, GameObject& menu) {
       UiStyle::kSmallFont, TextAnchor::LowerRight, UiStyle::kTextLight);
 }
 
+// The ambulance's "Get out": the close key does it too, and the caption says so off a touch
+// screen ("Get out (Q)", the key as bound; "Get out (B)" on a pad).
+void NameTheGetOutKey(Button& out) {
+  auto& key = out.gameObject().AddComponent<KeyPressesButton>();
+  key.button = out;
+  key.key = KeyBindings::GameKey(InputAction::Close);
+  auto& caption = out.gameObject().AddComponent<DeviceHelpText>();
+  caption.label = UiBuilder::CaptionOf(out);
+  caption.touch = "Get out";
+  caption.gamepad = "Get out (B)";
+  caption.keyboard = [](const KeyBindings& keys) {
+    return "Get out (" + keys.Prompt(InputAction::Close) + ")";
+  };
+}
+
 // The first play's welcome names the controls of the device in the player's hands.
 void NameTheDevicesControls(GameObject& firstPlay) {
   auto& help = firstPlay.AddComponent<DeviceHelpText>();
@@ -296,12 +312,17 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   gm.mainGameplayScreen = screen;
   parts.screen = screen;
 
-  // The ambulance's controls: pedals and steering are added by the ambulance's builder.
+  // The ambulance's controls: pedals and steering are added by the ambulance's builder, in a
+  // group of their own that steps aside while keys or a pad drive; "Get out" stays for the
+  // mouse and names its key.
   GameObject& driving = UiBuilder::Group(root, "Driving", UiPlace::Fill());
-  parts.drivePedals = driving.transform();
+  GameObject& pedals = UiBuilder::Group(driving.transform(), "Pedals", UiPlace::Fill());
+  pedals.AddComponent<engine::TouchControlsVisibility>();
+  parts.drivePedals = pedals.transform();
   Button& out = UiBuilder::MakeButton(
       driving.transform(), "GetOut", "Get out",
-      UiPlace::At(kUpperRight, {-kMargin, -kMargin}, {280.0f, kTouch}), UiStyle::kQuiet);
+      UiPlace::At(kUpperRight, {-kMargin, -kMargin}, {340.0f, kTouch}), UiStyle::kQuiet);
+  NameTheGetOutKey(out);
   parts.exitAmbulance = out.gameObject();
   driving.SetActive(false);
   parts.driving = driving;

@@ -10,7 +10,9 @@
 
 namespace shelter::office_ui {
 
-UiPlace ScreenPlace() { return UiPlace::At({1.0f, 0.5f}, {-40.0f, -40.0f}, {1380.0f, 820.0f}); }
+// Stood on the foot of the screen, so a phone's lower canvas (about 970 units) still leaves the
+// top bar clear.
+UiPlace ScreenPlace() { return UiPlace::At({1.0f, 0.0f}, {-40.0f, 16.0f}, {1380.0f, 820.0f}); }
 
 GameObject& List(Transform& parent, const char* name, const UiPlace& place) {
   GameObject& list = UiBuilder::Group(parent, name, place);
