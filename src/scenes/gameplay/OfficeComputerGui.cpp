@@ -83,6 +83,10 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
 
   GameObject& canvas = UiBuilder::MakeCanvas(kCanvas, 5);
   Image& desktop = UiBuilder::Picture(canvas.transform(), "Screen", UiPlace::Fill(), kDesktop);
+  // The side bar and a screen window side by side need nearly the whole reference width.
+  // Read from the left, where the close button and the side bar are.
+  UiBuilder::Scrolls(desktop.gameObject(), {1900.0f, engine::Canvas::kSmallestLayoutSize.y})
+      .startAcross = 0.0f;
   Transform& screen = desktop.transform();
   gm.officeComputerGUI = desktop.gameObject();
 
@@ -192,6 +196,7 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
   // Notifications: one with a reward and one without, placed in the list.
   Transform& n = notifications.transform();
   GameObject& notes = List(n, "List", UiPlace::At(kTop, {0.0f, -30.0f}, {1200.0f, 700.0f}));
+  ScrollingList(notifications, notes, 30.0f, 1200.0f);
   computer.NotificationsParent = notes;
   computer.NotificationWithRewardInfoTemplate = NotificationTemplate(true);
   computer.NotificationWithoutRewardInfoTemplate = NotificationTemplate(false);
