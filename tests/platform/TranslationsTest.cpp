@@ -1,7 +1,7 @@
-// The player's language: PO catalogues read as written (escapes, continued lines, plural and
-// context entries left out), the language chosen or taken from the system, texts translated
-// whole or as a catalogued beginning with a number, and the shipped catalogues complete for
-// the texts they list.
+// The player's language: PO catalogues read as written (escapes, continued lines, contexts and
+// plural forms), the language chosen or taken from the system, texts translated whole or as a
+// catalogued beginning with a number, texts made of parts filled in the language's order with
+// the form its plural rule picks, and the shipped catalogues complete for the texts they list.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +21,7 @@ msgid ""
 msgstr ""
 "Content-Type: text/plain; charset=UTF-8\n"
 "Language-Name: Deutsch\n"
+"Plural-Forms: nplurals=2; plural=(n != 1);\n"
 
 msgid "Play"
 msgstr "Spielen"
@@ -43,6 +44,26 @@ msgid "One cat"
 msgid_plural "%d cats"
 msgstr[0] "Eine Katze"
 msgstr[1] "%d Katzen"
+
+msgid "Press {key} to {action}"
+msgstr "{action}: {key} drücken"
+
+msgid "Pick up"
+msgstr "Aufheben"
+
+msgid "{count} animal waits"
+msgid_plural "{count} animals wait"
+msgstr[0] "{count} Tier wartet"
+msgstr[1] "{count} Tiere warten"
+
+msgid "{count} bowl"
+msgid_plural "{count} bowls"
+msgstr[0] "{count} Napf"
+msgstr[1] ""
+
+msgctxt "office tab"
+msgid "Shelter"
+msgstr "Tierheim"
 )";
 
 class TranslationsTest : public ::testing::Test {
@@ -76,7 +97,8 @@ TEST_F(TranslationsTest, CataloguesTranslateWholeTextsAndNumberedOnes) {
       {"Long text", "Langer Text"},
       {"Demo Version v1.2", "Demoversion v1.2"},
       {"Untranslated", "Untranslated"},
-      {"One cat", "One cat"},  // plural entries are not used
+      {"One cat", "One cat"},  // a plural entry is no whole text
+      {"Shelter", "Shelter"},  // only its context's entry is translated
       {"Not in the catalogue 5", "Not in the catalogue 5"},
       {"12", "12"},
   };
@@ -84,6 +106,44 @@ TEST_F(TranslationsTest, CataloguesTranslateWholeTextsAndNumberedOnes) {
   Translations::Use("xx");
   EXPECT_EQ(Translations::InUse(), "en");
   EXPECT_EQ(Translations::Translate("Play"), "Play");
+}
+
+// Texts made of parts: the translation's own order, parts shown as they are or translated,
+// the form the count picks, the English where the catalogue has no (whole) entry.
+TEST_F(TranslationsTest, MessagesAreFilledInTheLanguagesOrderAndForm) {
+  ASSERT_TRUE(Translations::Load(dir_.path()));
+  using M = Message;
+  const M prompt =
+      M::Text("Press {key} to {action}", {M::Part("key", "E"), {"action", "pick up", "Pick up"}});
+  struct Case {
+    Message message;
+    std::string english, german;
+  };
+  const Case cases[] = {
+      {prompt, "Press E to pick up", "Aufheben: E drücken"},
+      {M::Text("Press {key} to {action}", {M::Part("key", "Tab"), M::Own("action", "Sit")}),
+       "Press Tab to Sit", "Sit: Tab drücken"},
+      {M::Count("{count} animal waits", "{count} animals wait", 1), "1 animal waits",
+       "1 Tier wartet"},
+      {M::Count("{count} animal waits", "{count} animals wait", 0), "0 animals wait",
+       "0 Tiere warten"},
+      {M::Count("{count} animal waits", "{count} animals wait", 12), "12 animals wait",
+       "12 Tiere warten"},
+      // A plural entry with a form left empty is not used at all.
+      {M::Count("{count} bowl", "{count} bowls", 3), "3 bowls", "3 bowls"},
+      {M::InContext("office tab", "Shelter"), "Shelter", "Tierheim"},
+      {M::Text("Not catalogued {name}, {missing}", {M::Part("name", "Luna")}),
+       "Not catalogued Luna, {missing}", "Not catalogued Luna, {missing}"},
+      {M::Text("{ not a name } {}"), "{ not a name } {}", "{ not a name } {}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Translations::Say(c.message), c.english) << c.english;
+  Translations::Use("de");
+  for (const Case& c : cases) {
+    EXPECT_EQ(Translations::Say(c.message), c.german) << c.english;
+    EXPECT_EQ(Translations::English(c.message), c.english);
+  }
+  EXPECT_NE(Translations::AllText().find("Tiere warten"), std::string::npos)
+      << "the font is made for every plural form too";
 }
 
 TEST_F(TranslationsTest, TheSystemLanguageComesFromTheEnvironment) {

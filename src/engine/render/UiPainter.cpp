@@ -127,7 +127,7 @@ struct Line {
 void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rect, float unitScale,
               int height, ImU32 color) {
   // The player's language, as drawn: the label itself keeps the English game code reads.
-  const std::string& shown = platform::Translations::Translate(label.text);
+  const std::string shown = label.Shown();
   if (shown.empty()) return;
   const float size = std::max(1.0f, static_cast<float>(label.fontSize) * unitScale);
   ImVec2 min;
