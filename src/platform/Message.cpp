@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/Translations.h"
+
 namespace platform {
 
 Message Message::Text(std::string id, std::vector<MessageArg> args) {
@@ -26,12 +28,24 @@ Message Message::InContext(std::string context, std::string id) {
 }
 
 MessageArg Message::Part(std::string name, std::string value) {
-  return {std::move(name), std::move(value), ""};
+  return {std::move(name), std::move(value), "", nullptr};
 }
 
 MessageArg Message::Own(std::string name, std::string text) {
   std::string key = text;
-  return {std::move(name), std::move(text), std::move(key)};
+  return {std::move(name), std::move(text), std::move(key), nullptr};
+}
+
+MessageArg Message::Said(std::string name, Message message) {
+  std::string english = Translations::English(message);
+  return {std::move(name), std::move(english), "",
+          std::make_shared<const Message>(std::move(message))};
+}
+
+bool MessageArg::operator==(const MessageArg& other) const {
+  if (name != other.name || value != other.value || key != other.key) return false;
+  if (said == nullptr || other.said == nullptr) return said == other.said;
+  return *said == *other.said;
 }
 
 }  // namespace platform

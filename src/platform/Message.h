@@ -11,17 +11,21 @@
 // the rest, or shown as it is (a number, a key's name, an animal's name).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
+struct Message;
+
 struct MessageArg {
   std::string name;   // the placeholder it fills: "key" fills "{key}"
   std::string value;  // as shown in English
   std::string key;    // the catalogued text shown in other languages; "" shows `value` as it is
+  std::shared_ptr<const Message> said;  // a part made of parts itself (`value` its English)
 
-  bool operator==(const MessageArg&) const = default;
+  bool operator==(const MessageArg& other) const;
 };
 
 struct Message {
@@ -44,6 +48,8 @@ struct Message {
   static MessageArg Part(std::string name, std::string value);
   // A part that is itself a catalogued text, translated with the rest.
   static MessageArg Own(std::string name, std::string text);
+  // A part that is itself made of parts ("{item}  x{count}" in a list of lines).
+  static MessageArg Said(std::string name, Message message);
 };
 
 }  // namespace platform

@@ -236,7 +236,11 @@ std::string Fill(const std::string& pattern, const Message& message, const Catal
         const auto found = in->texts.find(arg->key);
         if (found != in->texts.end()) shown = &found->second;
       }
-      out += *shown;
+      if (in != nullptr && arg->said != nullptr) {
+        out += Translations::Say(*arg->said);
+      } else {
+        out += *shown;
+      }
     } else if (name == "count") {
       out += std::to_string(message.count);
     } else {

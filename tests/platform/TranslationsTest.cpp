@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "TestDir.h"
+#include "platform/PluralRule.h"
 #include "platform/Translations.h"
 
 namespace platform {
@@ -132,6 +135,11 @@ TEST_F(TranslationsTest, MessagesAreFilledInTheLanguagesOrderAndForm) {
       // A plural entry with a form left empty is not used at all.
       {M::Count("{count} bowl", "{count} bowls", 3), "3 bowls", "3 bowls"},
       {M::InContext("office tab", "Shelter"), "Shelter", "Tierheim"},
+      // Lines of parts that are texts of parts themselves.
+      {M::Text("{a}\n{b}",
+               {M::Said("a", M::Count("{count} animal waits", "{count} animals wait", 2)),
+                M::Own("b", "Pick up")}),
+       "2 animals wait\nPick up", "2 Tiere warten\nAufheben"},
       {M::Text("Not catalogued {name}, {missing}", {M::Part("name", "Luna")}),
        "Not catalogued Luna, {missing}", "Not catalogued Luna, {missing}"},
       {M::Text("{ not a name } {}"), "{ not a name } {}", "{ not a name } {}"},
@@ -176,20 +184,56 @@ TEST_F(TranslationsTest, TheSystemLanguageComesFromTheEnvironment) {
   }
 }
 
-// German and Japanese translate every text their catalogues list; every shipped catalogue
-// parses and names its language.
-TEST(ShippedTranslations, GermanAndJapaneseAreComplete) {
+// Every shipped catalogue names its language and its plural rule, and translates every text
+// the others list (German is the reference): no entry left empty, every plural form there is,
+// and in each translation exactly the placeholders of its English, so no part is lost or made up.
+TEST(ShippedTranslations, EveryCatalogueTranslatesEveryTextWithItsPlaceholders) {
   const std::filesystem::path folder = std::filesystem::path(SHELTER_SOURCE_DIR) / "assets/locale";
+  const auto placeholders = [](const std::string& text) {
+    std::multiset<std::string> names;
+    for (std::size_t open = text.find('{'); open != std::string::npos;
+         open = text.find('{', open + 1)) {
+      const std::size_t close = text.find('}', open);
+      if (close != std::string::npos) names.insert(text.substr(open, close - open + 1));
+    }
+    return names;
+  };
+  const auto keysOf = [](const std::vector<Translations::Entry>& entries) {
+    std::set<std::string> keys;
+    for (const auto& entry : entries) {
+      if (!entry.id.empty()) keys.insert(entry.context + "|" + entry.id);
+    }
+    return keys;
+  };
+  const auto read = [&](const char* code) {
+    std::ifstream file(folder / (std::string(code) + ".po"));
+    return Translations::ParsePo(std::string((std::istreambuf_iterator<char>(file)), {}));
+  };
+  const std::set<std::string> reference = keysOf(read("de"));
+  ASSERT_GT(reference.size(), 300u);
   for (const char* code : {"de", "es", "fr", "ja", "pt_BR"}) {
     SCOPED_TRACE(code);
-    std::ifstream file(folder / (std::string(code) + ".po"));
-    ASSERT_TRUE(file.good());
-    const std::string text((std::istreambuf_iterator<char>(file)), {});
-    const auto entries = Translations::ParsePo(text);
-    ASSERT_GT(entries.size(), 100u);
-    EXPECT_NE(entries[0].text.find("Language-Name: "), std::string::npos);
-    if (std::string(code) == "de" || std::string(code) == "ja") {
-      for (const auto& entry : entries) EXPECT_FALSE(entry.text.empty()) << entry.id;
+    const auto entries = read(code);
+    ASSERT_FALSE(entries.empty());
+    const std::string& header = entries[0].text;
+    EXPECT_NE(header.find("Language-Name: "), std::string::npos);
+    const auto rulePos = header.find("Plural-Forms: ");
+    ASSERT_NE(rulePos, std::string::npos);
+    PluralRule rule;
+    EXPECT_TRUE(rule.Parse(header.substr(rulePos + 14, header.find('\n', rulePos) - rulePos - 14)));
+    EXPECT_EQ(keysOf(entries), reference) << "the same texts as German";
+    for (const auto& entry : entries) {
+      if (entry.id.empty()) continue;
+      if (entry.plural.empty()) {
+        EXPECT_FALSE(entry.text.empty()) << entry.id;
+        EXPECT_EQ(placeholders(entry.text), placeholders(entry.id)) << entry.id;
+        continue;
+      }
+      ASSERT_EQ(entry.forms.size(), static_cast<std::size_t>(rule.forms())) << entry.id;
+      for (const std::string& form : entry.forms) {
+        EXPECT_FALSE(form.empty()) << entry.id;
+        EXPECT_EQ(placeholders(form), placeholders(entry.plural)) << entry.id;
+      }
     }
   }
 }

@@ -147,6 +147,9 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
                               UiPlace::At({0.5f, 1.0f}, {0.0f, -slot * 91.0f}, {440.0f, 86.0f}),
                               UiStyle::kSecondary, UiStyle::kSmallFont);
     slot += 1.0f;
+    // The screens' names in a context of their own: the "Shelter" screen is not the game.
+    UiBuilder::CaptionOf(button).Say(platform::Message::InContext(
+        std::string(ComputersManager::kScreenContext), std::string(row.heading)));
     const Ref<GameObject> target = computer.*row.field;
     const std::string heading(row.heading);
     UiBuilder::OnClick(button, [pc, target, heading] {
