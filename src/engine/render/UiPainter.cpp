@@ -2,6 +2,7 @@
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -219,6 +220,25 @@ void UiPainter::StartFonts() {
     int width = 0, height = 0;
     atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
   });
+}
+
+std::u32string UiPainter::MissingGlyphs(const std::string& text) {
+  StartFonts();
+  if (fontMaker_.joinable()) fontMaker_.join();
+  std::u32string missing;
+  const char* at = text.c_str();
+  const char* const end = at + text.size();
+  while (at < end) {
+    unsigned int c = 0;
+    const int length = ImTextCharFromUtf8(&c, at, end);
+    if (length <= 0) break;
+    at += length;
+    if (c < 0x20 || missing.find(static_cast<char32_t>(c)) != std::u32string::npos) continue;
+    if (font_->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr) {
+      missing += static_cast<char32_t>(c);
+    }
+  }
+  return missing;
 }
 
 bool UiPainter::Init(std::string& error) {
