@@ -273,13 +273,16 @@ void NameTheDevicesControls(GameObject& firstPlay) {
       "and press X on whatever lights up. Follow the paw prints to the office: the computer has "
       "today's task.";
   help.keyboard = [](const KeyBindings& keys) {
+    using platform::Message;
     const auto key = [&keys](InputAction action) { return keys.Prompt(action); };
-    return "Animals in need count on you. Walk with " + key(InputAction::MoveForward) + " " +
-           key(InputAction::MoveLeft) + " " + key(InputAction::MoveBack) + " " +
-           key(InputAction::MoveRight) + ", look around with the mouse (click into the view), " +
-           "and press " + key(InputAction::Interact) +
-           " on whatever lights up. Follow the paw prints to the office: the computer has "
-           "today's task.";
+    return Message::Text(
+        "Animals in need count on you. Walk with {walk}, look around with the mouse (click into "
+        "the view), and press {interact} on whatever lights up. Follow the paw prints to the "
+        "office: the computer has today's task.",
+        {Message::Part("walk", key(InputAction::MoveForward) + " " + key(InputAction::MoveLeft) +
+                                   " " + key(InputAction::MoveBack) + " " +
+                                   key(InputAction::MoveRight)),
+         Message::Own("interact", key(InputAction::Interact))});
   };
 }
 
