@@ -217,6 +217,9 @@ void BuildLanguage(SettingsMenu&, Transform& page) {
 GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
                                   Ref<engine::AudioSource> click) {
   GameObject& screen = UiBuilder::Group(parent, name, UiPlace::Fill());
+  // The tab row and the pages' corner buttons share the top: the reference width keeps them
+  // apart.
+  UiBuilder::Scrolls(screen, {1920.0f, engine::Canvas::kSmallestLayoutSize.y});
   Transform& root = screen.transform();
   // Opaque and taking taps, so nothing of the screen beneath shows through or is tapped.
   UiBuilder::Picture(root, "Background", UiPlace::Fill(-UiStyle::kBleed), UiStyle::kBackground);

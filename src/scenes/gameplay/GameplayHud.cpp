@@ -129,6 +129,34 @@ void BuildControls(GameManager& gm, GameObject& controls) {
   inventory.gameObject().AddComponent<InventoryButton_PointerDown>();
 }
 
+// On a canvas too small for the objective between the corner clusters (a large interface
+// size, a 4:3 screen), the objective takes the top across the whole width and the clusters
+// tuck in under it, each still on its own corner; the thumb controls close in on theirs.
+void ReflowForSmallCanvas(Transform& screen, Transform& controls) {
+  constexpr Vector2 kBelow{1820.0f, 800.0f};
+  constexpr float kUnder = -160.0f;  // the clusters' top, below the objective
+  const auto compact = [&](Transform& parent, const char* name, const UiPlace& place) {
+    if (Transform* found = parent.Find(name))
+      UiBuilder::Compact(found->gameObject(), kBelow, place);
+  };
+  UiPlace across = UiPlace::Fill(kMargin);
+  across.anchorMin.y = 1.0f;
+  across.pivot = kTop;
+  across.position = {0.0f, -20.0f};
+  across.size.y = 120.0f;
+  compact(screen, "Objective", across);
+  compact(screen, "Cash", UiPlace::At(kUpperLeft, {kMargin, kUnder}, {260.0f, 90.0f}));
+  compact(screen, "Diamonds",
+          UiPlace::At(kUpperLeft, {2.0f * kMargin + 240.0f, kUnder}, {260.0f, 90.0f}));
+  compact(screen, "Pause_Btn", UiPlace::At(kUpperRight, {-kMargin, kUnder}, {kTouch, kTouch}));
+  compact(controls, "Inventory",
+          UiPlace::At(kUpperRight, {-kMargin - 160.0f, kUnder}, {kTouch, kTouch}));
+  compact(controls, "Joystick", UiPlace::At(kLowerLeft, {kMargin, kMargin}, {240.0f, 240.0f}));
+  compact(controls, "Interact", UiPlace::At(kLowerRight, {-kMargin, kMargin}, {180.0f, 180.0f}));
+  compact(controls, "PutInInventory",
+          UiPlace::At(kLowerRight, {-kMargin - 200.0f, kMargin}, {150.0f, 150.0f}));
+}
+
 void BuildPauseMenu(GameManager& gm, GameObject& menu) {
   Transform& root = menu.transform();
   UiBuilder::Picture(root, "Backdrop", UiPlace::Fill(), UiStyle::kDim);
@@ -228,7 +256,8 @@ void NameTheGetOutKey(Button& out) {
   caption.touch = "Get out";
   caption.gamepad = "Get out (B)";
   caption.keyboard = [](const KeyBindings& keys) {
-    return "Get out (" + keys.Prompt(InputAction::Close) + ")";
+    return platform::Message::Text(
+        "Get out ({key})", {platform::Message::Part("key", keys.Prompt(InputAction::Close))});
   };
 }
 
@@ -245,13 +274,16 @@ void NameTheDevicesControls(GameObject& firstPlay) {
       "and press X on whatever lights up. Follow the paw prints to the office: the computer has "
       "today's task.";
   help.keyboard = [](const KeyBindings& keys) {
+    using platform::Message;
     const auto key = [&keys](InputAction action) { return keys.Prompt(action); };
-    return "Animals in need count on you. Walk with " + key(InputAction::MoveForward) + " " +
-           key(InputAction::MoveLeft) + " " + key(InputAction::MoveBack) + " " +
-           key(InputAction::MoveRight) + ", look around with the mouse (click into the view), " +
-           "and press " + key(InputAction::Interact) +
-           " on whatever lights up. Follow the paw prints to the office: the computer has "
-           "today's task.";
+    return Message::Text(
+        "Animals in need count on you. Walk with {walk}, look around with the mouse (click into "
+        "the view), and press {interact} on whatever lights up. Follow the paw prints to the "
+        "office: the computer has today's task.",
+        {Message::Part("walk", key(InputAction::MoveForward) + " " + key(InputAction::MoveLeft) +
+                                   " " + key(InputAction::MoveBack) + " " +
+                                   key(InputAction::MoveRight)),
+         Message::Own("interact", key(InputAction::Interact))});
   };
 }
 
@@ -280,6 +312,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   parts.controls = controls;
   GameObject& screen = UiBuilder::Group(play.transform(), "Screen", UiPlace::Fill());
   BuildPlayScreen(gm, screen, parts);
+  ReflowForSmallCanvas(screen.transform(), controls.transform());
   gm.mainGameplayScreen = screen;
   parts.screen = screen;
 
@@ -304,6 +337,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
 
   // The pause menu is the director's menu object: the pause button opens it.
   GameObject& menu = UiBuilder::Group(root, "PauseMenu", UiPlace::Fill());
+  UiBuilder::Scrolls(menu);
   BuildPauseMenu(gm, menu);
   menu.SetActive(false);
   gm.mainMenuObject = menu;

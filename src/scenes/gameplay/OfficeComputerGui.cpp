@@ -83,6 +83,10 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
 
   GameObject& canvas = UiBuilder::MakeCanvas(kCanvas, 5);
   Image& desktop = UiBuilder::Picture(canvas.transform(), "Screen", UiPlace::Fill(), kDesktop);
+  // The side bar and a screen window side by side need nearly the whole reference width.
+  // Read from the left, where the close button and the side bar are.
+  UiBuilder::Scrolls(desktop.gameObject(), {1900.0f, engine::Canvas::kSmallestLayoutSize.y})
+      .startAcross = 0.0f;
   Transform& screen = desktop.transform();
   gm.officeComputerGUI = desktop.gameObject();
 
@@ -149,6 +153,9 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
         side.transform(), std::string(row.tab), std::string(row.heading),
         UiPlace::At({0.0f, 1.0f}, {x, y}, {214.0f, kTouch}), UiStyle::kSecondary, 28);
     ++slot;
+    // The screens' names in a context of their own: the "Shelter" screen is not the game.
+    UiBuilder::CaptionOf(button).Say(platform::Message::InContext(
+        std::string(ComputersManager::kScreenContext), std::string(row.heading)));
     const Ref<GameObject> target = computer.*row.field;
     const std::string heading(row.heading);
     UiBuilder::OnClick(button, [pc, target, heading] {
@@ -192,6 +199,7 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
   // Notifications: one with a reward and one without, placed in the list.
   Transform& n = notifications.transform();
   GameObject& notes = List(n, "List", UiPlace::At(kTop, {0.0f, -30.0f}, {1200.0f, 700.0f}));
+  ScrollingList(notifications, notes, 30.0f, 1200.0f);
   computer.NotificationsParent = notes;
   computer.NotificationWithRewardInfoTemplate = NotificationTemplate(true);
   computer.NotificationWithoutRewardInfoTemplate = NotificationTemplate(false);

@@ -1,7 +1,10 @@
 #include "scenes/gameplay/OfficeComputerStyle.h"
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/UiBuilder.h"
 
@@ -16,6 +19,17 @@ GameObject& List(Transform& parent, const char* name, const UiPlace& place) {
   auto& layout = list.AddComponent<VerticalLayoutGroup>();
   layout.spacing = 16.0f;
   return list;
+}
+
+void ScrollingList(GameObject& view, GameObject& list, float topGap, float width) {
+  auto& rect = static_cast<RectTransform&>(list.transform());
+  UiPlace::At(kTop, {0.0f, 0.0f}, {width, 0.0f}).ApplyTo(rect);
+  list.GetComponent<VerticalLayoutGroup>()->padding.top = topGap;
+  list.AddComponent<ContentSizeFitter>();
+  view.AddComponent<RectMask>();
+  auto& scroll = view.AddComponent<ScrollRect>();
+  scroll.content = rect;
+  scroll.horizontal = false;
 }
 
 GameObject& EntryRow(const std::string& name, float height) {
