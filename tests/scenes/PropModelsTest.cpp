@@ -63,7 +63,7 @@ TEST_F(PropModelsTest, ContentsFollowTheMealEatenFromTheBowl) {
   const Case cases[] = {
       {"eating beside it, half the meal", {0.4f, 0.0f, 0.3f}, "CanEat", true, 1.0, 2.5, 0.5f},
       {"eating beside it, the whole meal", {0.4f, 0.0f, 0.0f}, "CanEat", true, 1.0, 7.0, 0.0f},
-      {"drinking beside it", {0.0f, 0.0f, -0.5f}, "CanDrink", true, 1.0, 2.5, 0.5f},
+      {"drinking beside it", {0.0f, 0.0f, -0.5f}, "IsDrinking", true, 1.0, 2.5, 0.5f},
       {"eating at the other bowl, 3 m on", {0.4f, 0.0f, 3.0f}, "CanEat", true, 1.0, 2.5, 1.0f},
       {"standing beside it, not eating", {0.4f, 0.0f, 0.0f}, "", true, 1.0, 2.5, 1.0f},
       {"an eater out of play", {0.4f, 0.0f, 0.0f}, "CanEat", false, 1.0, 2.5, 1.0f},
@@ -73,7 +73,7 @@ TEST_F(PropModelsTest, ContentsFollowTheMealEatenFromTheBowl) {
     SCOPED_TRACE(c.what);
     fill_->eaters.clear();
     fill_->Refill();
-    Animator& eater = Eater(c.what, c.offset, "CanDrink");
+    Animator& eater = Eater(c.what, c.offset, "IsDrinking");
     if (*c.meal != '\0') eater.SetBool(c.meal, true);
     eater.gameObject().SetActive(c.active);
     Time::timeScale = c.timeScale;
@@ -92,7 +92,7 @@ TEST_F(PropModelsTest, ContentsFollowTheMealEatenFromTheBowl) {
 }
 
 TEST_F(PropModelsTest, ARefillAfterAMealShowsTheBowlFullAgain) {
-  Eater("Luna", Vector3(0.5f, 0.0f, 0.0f), "CanDrink").SetBool("CanEat", true);
+  Eater("Luna", Vector3(0.5f, 0.0f, 0.0f), "IsDrinking").SetBool("CanEat", true);
   Run(6.0);
   ASSERT_FALSE(contents_->activeSelf());
   fill_->eaters.front()->SetBool("CanEat", false);
