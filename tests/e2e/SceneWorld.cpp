@@ -80,10 +80,12 @@ std::string SceneWorld::Tap(const std::string& path) {
   if (!point) return "";
   constexpr int kFinger = 0;
   const engine::GameObject* hit = ui.Raycast(*point);
+  // Named now: the tap may destroy what it hit (an offer's row goes once taken).
+  const std::string name = hit != nullptr ? hit->name : "";
   ui.PointerDown(kFinger, *point);
   ui.PointerUp(kFinger, *point);
   Step();
-  return hit != nullptr ? hit->name : "";
+  return name;
 }
 
 int SceneWorld::Plays(const std::string& source) const {
