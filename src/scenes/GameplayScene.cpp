@@ -187,16 +187,22 @@ void BuildTrails(SceneWiring& w) {
 void BuildOffice(SceneWiring& w, ComputersManager& computer) {
   GameManager& gm = *w.gm;
   Transform& office = w.place.office->transform();
-  ShelterProps::Solid(&office, "Desk", Vector3(-20.0f, kFloor + 0.4f, 11.0f),
-                      Vector3(1.0f, 0.8f, 2.2f), kWood);
+  // Modelled: the desk faces the chair (east), the chair the desk, the computer the sitter.
+  ShelterProps::ShowModel(
+      ShelterProps::Solid(&office, "Desk", Vector3(-20.0f, kFloor + 0.4f, 11.0f),
+                          Vector3(1.0f, 0.8f, 2.2f), kWood),
+      "office_desk", Vector3(-20.0f, kFloor, 11.0f), 90.0f);
   GameObject& monitor =
       ShelterProps::Shape(&office, "Monitor", Vector3(-20.2f, kFloor + 1.15f, 11.0f),
                           Vector3(0.1f, 0.6f, 0.9f), glm::vec4(0.1f, 0.1f, 0.15f, 1.0f));
+  ShelterProps::ShowModel(monitor, "office_computer", Vector3(-20.2f, kFloor + 0.8f, 11.0f));
   w.outlines->Office_Computer = ShelterProps::OutlineOf(monitor);
   auto& seat = ShelterProps::Dock(&office, "ComputerSeat", Vector3(-18.6f, kFloor + 0.25f, 11.0f),
                                   Vector3(0.6f, 0.5f, 0.6f), kSteel, Vector3(-18.6f, kFloor, 11.0f),
                                   Vector3(-20.2f, kFloor + 1.15f, 11.0f));
   seat.interactionText = "Use the computer";
+  ShelterProps::ShowModel(seat.gameObject(), "office_chair", Vector3(-18.6f, kFloor, 11.0f),
+                          -90.0f);
   // The glowing monitor is the computer a player aims at: it answers as the seat does.
   monitor.transform().SetParent(&seat.transform(), true);
   monitor.AddComponent<BoxCollider>().size = Vector3(1.0f);
@@ -212,6 +218,14 @@ void BuildOffice(SceneWiring& w, ComputersManager& computer) {
   GameObject& cupboard = ShelterProps::Solid(
       &office, "Cupboard", Vector3(-25.3f, kFloor + 1.0f, 16.0f), Vector3(0.8f, 2.0f, 2.0f), kWood);
   w.outlines->Cuboard = ShelterProps::OutlineOf(cupboard);
+  ShelterProps::ShowModel(cupboard, "cupboard", Vector3(-25.3f, kFloor, 16.0f), 90.0f);
+  // Lived in: the notes board on the wall behind the computer, plants in two corners clear of
+  // the ways in.
+  ShelterProps::Decoration(&office, "PinBoard", "pin_board", Vector3(-25.85f, kFloor + 1.7f, 11.0f),
+                           90.0f);
+  ShelterProps::Decoration(&office, "Plant", "pot_plant", Vector3(-25.3f, kFloor, 4.7f));
+  ShelterProps::Decoration(&office, "EntrancePlant", "pot_plant", Vector3(-12.7f, kFloor, 14.6f),
+                           40.0f);
   w.cupboard = &cupboard.transform();
   // Walking in shows the way to the computer.
   GameObject& entranceZone = ShelterProps::Zone(

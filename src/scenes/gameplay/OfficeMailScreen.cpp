@@ -57,7 +57,8 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
                                       UiStyle::kSecondary);
   TabColours(readTab.gameObject().AddComponent<Button>());
   UiBuilder::Label(readTab.transform(), "Label", "Read", UiPlace::Fill(), UiStyle::kBodyFont,
-                   TextAnchor::MiddleCenter, UiStyle::kTextDark);
+                   TextAnchor::MiddleCenter, UiStyle::kTextDark)
+      .Say(platform::Message::InContext("mail tab", "Read"));  // the letters read, not "to read"
   UiBuilder::OnClick(*readTab.gameObject().GetComponent<Button>(), mail,
                      &EmailsHandler::ReadMessagesBtnPressed);
   mail.newMessagesBtn = newTab;
@@ -71,6 +72,8 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
   mail.readMessagesContainer = readBox;
   GameObject& newList = List(newBox.transform(), "List", UiPlace::Fill());
   GameObject& readList = List(readBox.transform(), "List", UiPlace::Fill());
+  ScrollingList(newBox, newList, 0.0f, 620.0f);
+  ScrollingList(readBox, readList, 0.0f, 620.0f);
   mail.newMessagesParent = newList;
   mail.readMessagesParent = readList;
   int messageNumber = 0;
