@@ -157,6 +157,29 @@ void ReflowForSmallCanvas(Transform& screen, Transform& controls) {
           UiPlace::At(kLowerRight, {-kMargin - 200.0f, kMargin}, {150.0f, 150.0f}));
 }
 
+// A narrow pause menu: Resume on its own, the rest two to a row, scrolling down.
+void ReflowPauseMenu(GameObject& menu) {
+  constexpr float kStep = 160.0f;
+  auto& scroller = *menu.GetComponent<engine::ScrollPanel>();
+  scroller.reflowBelow = UiStyle::kNarrowScreen;
+  scroller.reflowedSize = {960.0f, 170.0f + 5.0f * kStep + 150.0f};
+  Transform& root = menu.transform();
+  constexpr float kNarrowWidth = 900.0f;
+  UiBuilder::NarrowPlace(root, "MainPanel",
+                         UiPlace::At(kTop, {0.0f, -170.0f}, {kNarrowWidth, 5.0f * kStep}));
+  Transform& main = *root.Find("MainPanel");
+  const char* names[] = {"Restart", "MainMenu",   "Play",    "Settings",
+                         "RateUs",  "PatchNotes", "Credits", "Exit"};
+  UiBuilder::NarrowPlace(main, "Resume", UiPlace::At(kTop, {0.0f, 0.0f}, {420.0f, 130.0f}),
+                         kNarrowWidth);
+  for (int i = 0; i < 8; ++i) {
+    const float x = i % 2 == 0 ? -225.0f : 225.0f;
+    const float y = -kStep * static_cast<float>(1 + i / 2);  // NOLINT(bugprone-integer-division)
+    UiBuilder::NarrowPlace(main, names[i], UiPlace::At(kTop, {x, y}, {420.0f, 130.0f}),
+                           kNarrowWidth);
+  }
+}
+
 void BuildPauseMenu(GameManager& gm, GameObject& menu) {
   Transform& root = menu.transform();
   UiBuilder::Picture(root, "Backdrop", UiPlace::Fill(), UiStyle::kDim);
@@ -335,6 +358,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   GameObject& menu = UiBuilder::Group(root, "PauseMenu", UiPlace::Fill());
   UiBuilder::Scrolls(menu);
   BuildPauseMenu(gm, menu);
+  ReflowPauseMenu(menu);
   menu.SetActive(false);
   gm.mainMenuObject = menu;
   UiBuilder::Shows(UiBuilder::ButtonAt(screen, "Pause_Btn"), menu, true);
