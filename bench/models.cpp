@@ -56,11 +56,11 @@ void BM_LoadPlaySceneModels(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPlaySceneModels)->Unit(benchmark::kMillisecond);
 
-// The animals among them: the models with clips.
-std::vector<std::string> Animals() {
+// The animals among them (the models with clips).
+std::vector<std::string> AnimalModels() {
   std::vector<std::string> names;
   for (const std::string& name : PlaySceneModels()) {
-    if (name.rfind("dog_", 0) == 0 || name.rfind("cat_", 0) == 0) names.push_back(name);
+    if (name.starts_with("dog_") || name.starts_with("cat_")) names.push_back(name);
   }
   return names;
 }
@@ -68,7 +68,7 @@ std::vector<std::string> Animals() {
 // One frame's posing of N animals, walking, sitting, eating and carried, moving as they walk.
 void BM_PoseAnimals(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const std::vector<std::string> names = Animals();
+  const std::vector<std::string> names = AnimalModels();
   World world;
   SceneModels& models = world.GetOrAddSystem<SceneModels>();
   ModelSubmitter submitter(models, kModels);

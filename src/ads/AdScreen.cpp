@@ -46,11 +46,16 @@ Vector2 Corner(platform::AdPosition position) {
   return {0.5f, 1.0f};
 }
 
-std::string CountdownText(const platform::AdCard& card) {
-  if (card.kind == platform::AdCardKind::Interstitial || card.secondsLeft <= 0.0) return "";
+platform::Message CountdownText(const platform::AdCard& card) {
+  using platform::Message;
+  if (card.kind == platform::AdCardKind::Interstitial || card.secondsLeft <= 0.0) {
+    return Message::Text("");
+  }
   const int seconds = static_cast<int>(std::ceil(card.secondsLeft));
-  return (card.kind == platform::AdCardKind::Rewarded ? "Reward in " : "Video ends in ") +
-         std::to_string(seconds);
+  return card.kind == platform::AdCardKind::Rewarded
+             ? Message::Count("Reward in {count} second", "Reward in {count} seconds", seconds)
+             : Message::Count("Video ends in {count} second", "Video ends in {count} seconds",
+                              seconds);
 }
 
 }  // namespace
@@ -97,9 +102,9 @@ void AdScreen::ShowCard(const platform::AdCard* card, platform::AdDisplay* owner
   if (!card_) MakeCard();
   card_->SetActive(true);
   unitLabel_->text = card->unitId;
-  const std::string countdown = CountdownText(*card);
-  countdownLabel_->text = countdown;
-  closeLabel_->text = countdown.empty() ? "Close" : "Skip";
+  const platform::Message countdown = CountdownText(*card);
+  countdownLabel_->Say(countdown);
+  closeLabel_->text = countdown.id.empty() ? "Close" : "Skip";
 }
 
 void AdScreen::MakeCard() {
@@ -133,7 +138,9 @@ void AdScreen::PlaceStrip(const platform::AdStrip& strip) {
   if (!slot) {
     RectTransform& rect = MakeRect("Strip " + std::to_string(strip.id), transform());
     rect.gameObject().AddComponent<Image>().color = kStripColor;
-    Text& label = MakeLabel("Label", rect, {0.5f, 0.5f}, 28, "Ad: " + strip.unitId);
+    Text& label = MakeLabel("Label", rect, {0.5f, 0.5f}, 28, "");
+    label.Say(
+        platform::Message::Text("Ad: {unit}", {platform::Message::Part("unit", strip.unitId)}));
     label.color = Colors::black;
     slot = rect.gameObject();
   }

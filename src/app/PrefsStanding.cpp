@@ -21,7 +21,11 @@ int PrefsStanding::Act(const platform::SqlitePrefStore& store, FrontEnd* frontEn
     case Standing::Saving: return -1;
     case Standing::NotSaving:
       platform::Notices::Post(
-          store.problem() + (store.entriesRead() > 0 ? " Your saved progress is shown." : ""),
+          store.entriesRead() > 0
+              ? platform::Message::Text(
+                    "{problem} Your saved progress is shown.",
+                    {platform::Message::Said("problem", store.problemMessage())})
+              : store.problemMessage(),
           platform::NoticeSeverity::Warning);
       return -1;
     case Standing::HeldByAnotherCopy:

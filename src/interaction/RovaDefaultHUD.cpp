@@ -30,12 +30,12 @@ void RovaDefaultHUD::Update() {
   if (Image* dot = reticleImage.get(); dot != nullptr && dot->enabled() == covered) {
     dot->SetEnabled(!covered);
   }
-  const std::string prompt =
-      covered ? std::string() : Prompt(manager != nullptr ? manager->CurrentHint() : "");
-  if (hintText) hintText->text = prompt;
-  if (GameObject* plate = hintPlate.get();
-      plate != nullptr && plate->activeSelf() == prompt.empty()) {
-    plate->SetActive(!prompt.empty());
+  const std::string hint = covered || manager == nullptr ? std::string() : manager->CurrentHint();
+  const platform::Message prompt = Prompt(hint);
+  if (hintText) hintText->Say(prompt);
+  const bool prompted = !hint.empty();
+  if (GameObject* plate = hintPlate.get(); plate != nullptr && plate->activeSelf() != prompted) {
+    plate->SetActive(prompted);
   }
   ShowJournalAndDiary();
 }
@@ -46,18 +46,25 @@ bool RovaDefaultHUD::PanelOverCentre() const {
   return hit != nullptr && hit->GetComponent<LookArea>() == nullptr;
 }
 
-std::string RovaDefaultHUD::Prompt(const std::string& hint) const {
-  if (hint.empty() || promptKey.empty()) return hint;
+platform::Message RovaDefaultHUD::Prompt(const std::string& hint) const {
+  using platform::Message;
+  if (hint.empty() || promptKey.empty())
+    return Message::Text("{hint}", {Message::Own("hint", hint)});
   std::string action = hint;
-  // "Pick up the box" reads on as "... to pick up the box"; a capital inside stays.
+  // "Pick up the box" reads on as "... to pick up the box"; a capital inside stays. The other
+  // languages show the hint as catalogued, in their own sentence.
   if (action.size() < 2 || std::islower(static_cast<unsigned char>(action[1])) != 0) {
     action[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(action[0])));
   }
+  const platform::MessageArg what{"action", action, hint, nullptr};
   if (engine::Input::system().lastDevice() == engine::InputSystem::Device::Gamepad) {
-    return "Press " + promptPadButton + " to " + action;
+    return Message::Text("Press {button} to {action}",
+                         {Message::Part("button", promptPadButton), what});
   }
-  const bool touch = engine::Input::system().lastInputWasTouch();
-  return (touch ? "Tap " + promptButton : "Press " + promptKey) + " to " + action;
+  if (engine::Input::system().lastInputWasTouch()) {
+    return Message::Text("Tap {button} to {action}", {Message::Own("button", promptButton), what});
+  }
+  return Message::Text("Press {key} to {action}", {Message::Own("key", promptKey), what});
 }
 
 void RovaDefaultHUD::ActivateReticle() {
@@ -101,7 +108,12 @@ void RovaDefaultHUD::ShowJournalAndDiary() {
   if (audioDiaryText) {
     const RovaInteractableAudioDiaryScript* diary =
         manager != nullptr ? manager->playingAudioDiary() : nullptr;
-    audioDiaryText->text = diary != nullptr ? "Playing: " + diary->diaryTitle : "";
+    if (diary != nullptr) {
+      audioDiaryText->Say(platform::Message::Text(
+          "Playing: {title}", {platform::Message::Own("title", diary->diaryTitle)}));
+    } else {
+      audioDiaryText->text.clear();
+    }
   }
 }
 

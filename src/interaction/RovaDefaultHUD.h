@@ -18,6 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Message.h"
 
 namespace shelter {
 
@@ -55,7 +56,8 @@ class RovaDefaultHUD : public Component {
   void DeactivateReticle();
   void ShowReticleLook(bool active);
   void ShowJournalAndDiary();
-  std::string Prompt(const std::string& hint) const;
+  // "Press E to pick up the box", kept with its parts for the player's language.
+  platform::Message Prompt(const std::string& hint) const;
 
   bool reticleActive_ = false;
 };

@@ -72,27 +72,34 @@ void RovaMenuManager::Resume() {
   }
 }
 
-std::vector<std::string> RovaMenuManager::TabLines(eMenuTab tab) const {
-  std::vector<std::string> lines;
+std::vector<platform::Message> RovaMenuManager::TabLines(eMenuTab tab) const {
+  using platform::Message;
+  std::vector<Message> lines;
   const RovaInventoryManagerScript* inventory = RovaInventoryManagerScript::Instance().get();
   switch (tab) {
     case eMenuTab::INVENTORY:
       for (int k = 0; inventory != nullptr && k < RovaInventoryManagerScript::kItemKinds; ++k) {
         const auto kind = static_cast<eInventoryItems>(k);
         if (const int count = inventory->GetCount(kind); count > 0) {
-          lines.push_back(std::string(RovaInventoryManagerScript::DisplayName(kind)) + "  x" +
-                          std::to_string(count));
+          lines.push_back(Message::Text(
+              "{item}  x{count}",
+              {Message::Own("item", std::string(RovaInventoryManagerScript::DisplayName(kind))),
+               Message::Part("count", std::to_string(count))}));
         }
       }
-      if (lines.empty()) lines.emplace_back("Nothing stored yet");
+      if (lines.empty()) lines.push_back(Message::Text("Nothing stored yet"));
       break;
     case eMenuTab::NOTES:
       if (inventory != nullptr) {
         for (const auto& note : inventory->notes()) {
-          lines.push_back(note.title.empty() ? note.text : note.title + ": " + note.text);
+          lines.push_back(
+              note.title.empty()
+                  ? Message::Text("{text}", {Message::Own("text", note.text)})
+                  : Message::Text("{title}: {text}", {Message::Own("title", note.title),
+                                                      Message::Own("text", note.text)}));
         }
       }
-      if (lines.empty()) lines.emplace_back("No notes yet");
+      if (lines.empty()) lines.push_back(Message::Text("No notes yet"));
       break;
     case eMenuTab::GAME: {
       // The controls of the device in the player's hands, as the controls guide names them
@@ -105,7 +112,8 @@ std::vector<std::string> RovaMenuManager::TabLines(eMenuTab tab) const {
         const std::string& how = device == Device::KeyboardMouse ? row.keyboard
                                  : device == Device::Gamepad     ? row.gamepad
                                                                  : row.touch;
-        lines.push_back(row.what + ": " + how);
+        lines.push_back(Message::Text("{what}: {how}",
+                                      {Message::Own("what", row.what), Message::Own("how", how)}));
       }
       break;
     }
@@ -114,19 +122,22 @@ std::vector<std::string> RovaMenuManager::TabLines(eMenuTab tab) const {
 }
 
 void RovaMenuManager::Refresh() {
-  const std::vector<std::string> lines = TabLines(tab_);
+  const std::vector<platform::Message> lines = TabLines(tab_);
   const int per = std::max(1, linesPerPage);
   const int pages = std::max(1, (static_cast<int>(lines.size()) + per - 1) / per);
   page_ = std::clamp(page_, 0, pages - 1);
   if (tabTitleText) tabTitleText->text = kTabTitles[static_cast<int>(tab_)];
   if (contentText) {
-    std::string shown;
+    // The page's lines as one text of parts, each line in the player's language.
+    platform::Message shown;
     const auto first = static_cast<std::size_t>(page_) * static_cast<std::size_t>(per);
     for (std::size_t i = first; i < lines.size() && i < first + static_cast<std::size_t>(per);
          ++i) {
-      shown += (shown.empty() ? "" : "\n") + lines[i];
+      const std::string name = "line" + std::to_string(i - first);
+      shown.id += (shown.id.empty() ? "{" : "\n{") + name + "}";
+      shown.args.push_back(platform::Message::Said(name, lines[i]));
     }
-    contentText->text = shown;
+    contentText->Say(shown);
   }
   if (pageText) {
     pageText->text = pages > 1 ? std::to_string(page_ + 1) + " / " + std::to_string(pages) : "";

@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "platform/Message.h"
 
 namespace shelter {
 
@@ -51,7 +52,7 @@ class RovaMenuManager : public Component {
   eMenuTab currentTab() const { return tab_; }
   int currentPage() const { return page_; }
   // The tab's lines, all pages (what the content text shows, a page at a time).
-  std::vector<std::string> TabLines(eMenuTab tab) const;
+  std::vector<platform::Message> TabLines(eMenuTab tab) const;
 
  private:
   void Refresh();

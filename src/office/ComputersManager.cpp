@@ -11,6 +11,7 @@
 #include "office/PetOfferEntry.h"
 #include "platform/Clock.h"
 #include "platform/Culture.h"
+#include "platform/Translations.h"
 
 namespace shelter {
 
@@ -28,9 +29,11 @@ void ComputersManager::Start() {
   coinString = GameManager::instance->coinString;
   diamondString = GameManager::instance->diamondString;
   // One clock read per label, as each label was written on its own.
-  computerOffice_dateText->text = Culture().FormatDay(Clock().Now());
-  computerOffice_monthText->text = Culture().FormatMonthAbbreviated(Clock().Now());
-  computerOffice_dayText->text = Culture().FormatWeekday(Clock().Now()) + "... I guess?";
+  computerOffice_dateText->text = ClockCulture().FormatDay(Clock().Now());
+  computerOffice_monthText->text = ClockCulture().FormatMonthAbbreviated(Clock().Now());
+  computerOffice_dayText->Say(platform::Message::Text(
+      "{weekday}... I guess?",
+      {platform::Message::Part("weekday", ClockCulture().FormatWeekday(Clock().Now()))}));
   StartRoutine(ShowComputerHints(computerOffice_hintsText));
   DecidePlacedOffers();
 }
@@ -41,8 +44,22 @@ void ComputersManager::Update() {
 }
 
 void ComputersManager::UpdateOfficeComputerTime() {
-  computerOffice_timeText->text = Culture().FormatHourMinute12(Clock().Now());
-  computerOffice_timeModeText->text = Culture().FormatAmPm(Clock().Now());
+  computerOffice_timeText->text = ClockCulture().FormatHourMinute12(Clock().Now());
+  computerOffice_timeModeText->text = ClockCulture().FormatAmPm(Clock().Now());
+}
+
+const platform::Culture& ComputersManager::ClockCulture() {
+  const std::string language = platform::Translations::InUse();
+  const std::string& culture = Culture().name();
+  const std::string spoken = language.substr(0, language.find('_'));
+  if (language == "en" || culture.substr(0, culture.find('-')) == spoken) return Culture();
+  if (!languageCulture_ || languageCultureFor_ != language) {
+    std::string tag = language;
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    languageCulture_.emplace(platform::Culture::FromName(tag));
+    languageCultureFor_ = language;
+  }
+  return *languageCulture_;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -64,7 +81,8 @@ void ComputersManager::SelectScreen(Ref<GameObject> screenToEnable) {
 
 // The computer's heading follows the screen buttons, as the encyclopedia's heading does.
 void ComputersManager::ApplyScreenHeading(const std::string& heading) {
-  computerOffice_headingText->text = heading;
+  computerOffice_headingText->Say(
+      platform::Message::InContext(std::string(kScreenContext), heading));
 }
 
 void ComputersManager::ApplyEncycloScreenHeading(const std::string& heading) {

@@ -14,12 +14,15 @@
 // is skipped without an error line and the labels are put right when the computer is entered.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "platform/Culture.h"
 
 namespace shelter {
 
@@ -101,6 +104,18 @@ class ComputersManager : public Component {
   void DecidePlacedOffers();
   static void AttachAsLastEntry(GameObject& entry, GameObject& container);
 
+ public:
+  // The catalogues' context of the screens' names (msgctxt), apart from the same words
+  // elsewhere: the "Shelter" screen is the building, not the game's name.
+  static constexpr std::string_view kScreenContext = "office screen";
+
+ private:
+  // The clock's culture for the player's language: the dates' culture when it is in that
+  // language (or the game is in English), else the language's own (its month and day names).
+  const platform::Culture& ClockCulture();
+
+  std::optional<platform::Culture> languageCulture_;
+  std::string languageCultureFor_;
   int previousHintIndex_ = 0;
   int drawnHintIndex_ = 0;
 };

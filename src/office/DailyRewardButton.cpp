@@ -9,19 +9,22 @@ namespace shelter {
 void DailyRewardButton::Start() { UpdateButtonUI(); }
 
 void DailyRewardButton::UpdateButtonUI() {
-  dayText->text = "Day " + std::to_string(static_cast<int>(rewardDay) + 1);
-  const std::string amount = std::to_string(rewardValue);
+  using platform::Message;
+  dayText->Say(Message::Text(
+      "Day {day}", {Message::Part("day", std::to_string(static_cast<int>(rewardDay) + 1))}));
+  const std::vector<platform::MessageArg> amount{
+      Message::Part("amount", std::to_string(rewardValue))};
   switch (_reward) {
     case RewardKind::Cash:
-      rewardText->text = "Cash: " + amount;
+      rewardText->Say(Message::Text("Cash: {amount}", amount));
       rewardIcon->sprite = DailyRewards::instance->iconCashSprite;
       break;
     case RewardKind::Diamond:
-      rewardText->text = "Diamond: " + amount;
+      rewardText->Say(Message::Text("Diamond: {amount}", amount));
       rewardIcon->sprite = DailyRewards::instance->iconDiamondSprite;
       break;
     case RewardKind::Special:
-      rewardText->text = "Special: " + amount;
+      rewardText->Say(Message::Text("Special: {amount}", amount));
       rewardIcon->sprite = DailyRewards::instance->iconSpecialSprite;
       break;
   }

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/Translations.h"
+
 namespace platform {
 namespace {
 
@@ -24,7 +26,16 @@ std::uint64_t Notices::Post(std::string text, NoticeSeverity severity, double se
   NoticeState& s = State();
   std::lock_guard lock(s.mutex);
   const std::uint64_t id = s.nextId++;
-  s.notices.push_back({id, std::move(text), severity, std::max(0.0, seconds)});
+  s.notices.push_back({id, std::move(text), std::nullopt, severity, std::max(0.0, seconds)});
+  return id;
+}
+
+std::uint64_t Notices::Post(Message message, NoticeSeverity severity, double seconds) {
+  std::string text = Translations::English(message);
+  NoticeState& s = State();
+  std::lock_guard lock(s.mutex);
+  const std::uint64_t id = s.nextId++;
+  s.notices.push_back({id, std::move(text), std::move(message), severity, std::max(0.0, seconds)});
   return id;
 }
 

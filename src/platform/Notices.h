@@ -12,8 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/Message.h"
 
 namespace platform {
 
@@ -21,7 +24,8 @@ enum class NoticeSeverity { Info, Warning, Error };
 
 struct Notice {
   std::uint64_t id = 0;
-  std::string text;
+  std::string text;                // the English
+  std::optional<Message> message;  // a text made of parts, for the player's language
   NoticeSeverity severity = NoticeSeverity::Info;
   double secondsLeft = 0.0;  // 0: shown until dismissed
 };
@@ -30,6 +34,8 @@ class Notices {
  public:
   // Adds a notice; `seconds` 0 keeps it until Dismiss. Returns its id (never 0). Any thread.
   static std::uint64_t Post(std::string text, NoticeSeverity severity, double seconds = 0.0);
+  // The same for a text made of parts (a file, an error): shown in the player's language.
+  static std::uint64_t Post(Message message, NoticeSeverity severity, double seconds = 0.0);
   static void Dismiss(std::uint64_t id);  // an unknown or gone id is ignored
   // Ages timed notices by `seconds` of real time; those whose time is up are gone.
   static void Age(double seconds);

@@ -19,6 +19,7 @@
 
 #include "platform/Log.h"
 #include "platform/Notices.h"
+#include "platform/Translations.h"
 
 namespace platform {
 namespace {
@@ -262,11 +263,17 @@ void SqlitePrefStore::Flush() {
 // ---------------------------------------------------------------------------------------------
 // Opening: runs on the constructing thread before the writer exists.
 
+void SqlitePrefStore::SetProblem(Message message) {
+  problem_ = Translations::English(message);
+  problemMessage_ = std::move(message);
+}
+
 void SqlitePrefStore::Open() {
   std::string reason;
   if (!CheckPath(reason)) {
     standing_ = Standing::Refused;
-    problem_ = fmt::format("The save file {} cannot be used: it is {}.", path_, reason);
+    SetProblem(Message::Text("The save file {file} cannot be used: it is {reason}.",
+                             {Message::Part("file", path_), Message::Part("reason", reason)}));
     Log::Errorf("prefs: refusing {}: {}; nothing there was read or changed", path_, reason);
     return;
   }
@@ -288,8 +295,9 @@ void SqlitePrefStore::Open() {
   const StoreLock::Result locked = lock_.Acquire(path_ + ".lock", lockWhy);
   if (locked == StoreLock::Result::HeldElsewhere) {
     standing_ = Standing::HeldByAnotherCopy;
-    problem_ =
-        fmt::format("Another copy of the game is already running with the saves at {}.", path_);
+    SetProblem(
+        Message::Text("Another copy of the game is already running with the saves at {file}.",
+                      {Message::Part("file", path_)}));
     Log::Errorf(
         "prefs: {} is in use by another running copy of the game; nothing was read or "
         "changed",
@@ -318,9 +326,9 @@ void SqlitePrefStore::Open() {
           "({})",
           reason, moveError);
       standing_ = Standing::NotSaving;
-      problem_ =
-          "Your progress will not be saved this time: the save file is damaged and "
-          "cannot be set aside.";
+      SetProblem(
+          Message::Text("Your progress will not be saved this time: the save file is damaged and "
+                        "cannot be set aside."));
       Log::Errorf(
           "prefs: {}: {}; running with the prefs in memory, progress will not be saved "
           "this run",
@@ -361,8 +369,9 @@ void SqlitePrefStore::Open() {
 
 void SqlitePrefStore::RefuseForeign(const std::string& reason) {
   standing_ = Standing::Refused;
-  problem_ =
-      fmt::format("{} is not a save file of this game ({}); it was left as it is.", path_, reason);
+  SetProblem(
+      Message::Text("{file} is not a save file of this game ({reason}); it was left as it is.",
+                    {Message::Part("file", path_), Message::Part("reason", reason)}));
   Log::Errorf("prefs: refusing {}: {}; it is not this game's prefs database and was left unchanged",
               path_, reason);
 }
@@ -373,8 +382,9 @@ void SqlitePrefStore::RunInMemory(const std::string& reason, const std::string& 
   const int loaded = LoadReadOnly(older);
   standing_ = Standing::NotSaving;
   entriesRead_ = loaded > 0 ? static_cast<std::size_t>(loaded) : 0;
-  problem_ = fmt::format(
-      "Your progress will not be saved this time: the save file cannot be written ({}).", brief);
+  SetProblem(Message::Text(
+      "Your progress will not be saved this time: the save file cannot be written ({reason}).",
+      {Message::Part("reason", brief)}));
   Log::Errorf(
       "prefs: cannot open {}: {}; running with {} in memory, progress will not be saved this run",
       path_, reason,
@@ -743,8 +753,8 @@ void SqlitePrefStore::WriterLoop() {
         Log::Infof("prefs: saved {} changes to {} after {} failed attempts", count, path_,
                    failedAttempts_);
         Notices::Dismiss(failureNotice_);
-        Notices::Post("Saving works again: your progress is saved.", NoticeSeverity::Info,
-                      kRecoveredNoticeSeconds);
+        Notices::Post(Message::Text("Saving works again: your progress is saved."),
+                      NoticeSeverity::Info, kRecoveredNoticeSeconds);
       }
       failedAttempts_ = 0;
       committing_.clear();
@@ -753,9 +763,9 @@ void SqlitePrefStore::WriterLoop() {
       Log::Errorf("prefs: could not save {} changes to {}: {}; keeping them to retry", count, path_,
                   error);
       failureNotice_ = Notices::Post(
-          fmt::format("Your progress cannot be saved right now ({}). The game keeps trying; "
-                      "quitting now loses what was not saved.",
-                      error),
+          Message::Text("Your progress cannot be saved right now ({reason}). The game keeps "
+                        "trying; quitting now loses what was not saved.",
+                        {Message::Part("reason", error)}),
           NoticeSeverity::Error);
     }
 

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Message.h"
 #include "platform/PrefStore.h"
 #include "platform/PrefTable.h"
 #include "platform/StoreLock.h"
@@ -78,6 +79,8 @@ class SqlitePrefStore final : public PrefStore {
   Standing standing() const { return standing_; }
   // Why the store does not save, in words for the player; empty while Saving.
   const std::string& problem() const { return problem_; }
+  // The same, kept with its parts for the player's language (the notice and the window).
+  const Message& problemMessage() const { return problemMessage_; }
   // Entries read at open (also when not saving): 0 is a fresh installation.
   std::size_t entriesRead() const { return entriesRead_; }
   const std::string& path() const { return path_; }
@@ -124,6 +127,8 @@ class SqlitePrefStore final : public PrefStore {
   StoreLock lock_;
   Standing standing_ = Standing::NotSaving;
   std::string problem_;
+  Message problemMessage_;
+  void SetProblem(Message message);
   std::size_t entriesRead_ = 0;
 
   // Main thread.

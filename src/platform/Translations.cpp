@@ -1,6 +1,7 @@
 #include "platform/Translations.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,14 +11,32 @@
 #include <unordered_map>
 
 #include "platform/Log.h"
+#include "platform/PluralRule.h"
 
 namespace platform {
 namespace {
 
 struct Catalogue {
   std::string name;  // the language's own name, from the header's "Language-Name:"
+  // By msgid, or msgctxt, EOT, msgid for an entry with a context (gettext's own key).
   std::unordered_map<std::string, std::string> texts;
+  std::unordered_map<std::string, std::vector<std::string>> plurals;  // by key, every form
+  PluralRule rule;
 };
+
+constexpr char kContextEnd = '\x04';
+
+std::string KeyOf(const std::string& context, const std::string& id) {
+  return context.empty() ? id : context + kContextEnd + id;
+}
+
+bool IsPlaceholderName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '_') return false;
+  }
+  return true;
+}
 
 struct State {
   std::mutex mutex;
@@ -67,32 +86,45 @@ std::vector<Translations::Entry> Translations::ParsePo(std::string_view po) {
   std::vector<Entry> entries;
   Entry entry;
   std::string* filling = nullptr;
-  bool plural = false;
+  bool started = false;  // a msgctxt or msgid begins the next entry
   const auto finish = [&] {
-    if (!plural && (!entry.id.empty() || !entry.text.empty())) entries.push_back(entry);
+    if (!entry.forms.empty()) entry.text = entry.forms.front();
+    if (!entry.id.empty() || !entry.text.empty()) entries.push_back(std::move(entry));
     entry = Entry{};
     filling = nullptr;
-    plural = false;
+    started = false;
   };
   std::istringstream lines{std::string(po)};
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("msgid_plural", 0) == 0) {
-      plural = true;
-      filling = nullptr;
-    } else if (line.rfind("msgid ", 0) == 0) {
+    if (line.rfind("msgctxt ", 0) == 0) {
       finish();
+      started = true;
+      filling = &entry.context;
+    } else if (line.rfind("msgid_plural ", 0) == 0) {
+      filling = &entry.plural;
+    } else if (line.rfind("msgid ", 0) == 0) {
+      if (!started) finish();
+      started = false;
       filling = &entry.id;
-      Unquote(line, *filling);
+    } else if (line.rfind("msgstr[", 0) == 0) {
+      const std::size_t form = std::strtoul(line.c_str() + 7, nullptr, 10);
+      if (form > 16) {
+        filling = nullptr;  // not a form any language has
+        continue;
+      }
+      if (entry.forms.size() <= form) entry.forms.resize(form + 1);
+      filling = &entry.forms[form];
     } else if (line.rfind("msgstr ", 0) == 0) {
       filling = &entry.text;
-      Unquote(line, *filling);
-    } else if (line.rfind("msgstr[", 0) == 0 || line.rfind("msgctxt", 0) == 0) {
-      filling = nullptr;
-      plural = true;  // plural forms and contexts are not used by this game
     } else if (!line.empty() && line.front() == '"' && filling != nullptr) {
       Unquote(line, *filling);
+      continue;
+    } else {
+      if (line.empty() || line.front() == '#') filling = nullptr;
+      continue;
     }
+    if (filling != nullptr) Unquote(line.substr(line.find(' ')), *filling);
   }
   finish();
   return entries;
@@ -111,14 +143,26 @@ bool Translations::Load(const std::string& folder) {
     std::stringstream text;
     text << in.rdbuf();
     Catalogue catalogue;
+    const std::string code = file.path().stem().string();
     for (Entry& entry : ParsePo(text.str())) {
       if (entry.id.empty()) {
         catalogue.name = HeaderField(entry.text, "Language-Name:");
+        const std::string plurals = HeaderField(entry.text, "Plural-Forms:");
+        if (!plurals.empty() && !catalogue.rule.Parse(plurals)) {
+          Log::Warning("translations: " + code + ".po's Plural-Forms '" + plurals +
+                       "' does not parse; its counts take the English forms");
+        }
+      } else if (!entry.plural.empty()) {
+        // Only whole entries: a form left empty would show nothing for its counts.
+        const bool whole = std::none_of(entry.forms.begin(), entry.forms.end(),
+                                        [](const std::string& f) { return f.empty(); });
+        if (whole && !entry.forms.empty()) {
+          catalogue.plurals.emplace(KeyOf(entry.context, entry.id), std::move(entry.forms));
+        }
       } else if (!entry.text.empty()) {
-        catalogue.texts.emplace(std::move(entry.id), std::move(entry.text));
+        catalogue.texts.emplace(KeyOf(entry.context, entry.id), std::move(entry.text));
       }
     }
-    const std::string code = file.path().stem().string();
     if (catalogue.name.empty()) catalogue.name = code;
     s.catalogues.emplace(code, std::move(catalogue));
   }
@@ -169,6 +213,74 @@ const std::string& Translations::Translate(const std::string& text) {
   return at->second;
 }
 
+namespace {
+
+// `pattern` with each {name} replaced by its part; a name with no part stays as written.
+std::string Fill(const std::string& pattern, const Message& message, const Catalogue* in) {
+  std::string out;
+  out.reserve(pattern.size() + 16);
+  for (std::size_t i = 0; i < pattern.size();) {
+    const std::size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string::npos;
+    const std::string_view name = close == std::string::npos
+                                      ? std::string_view()
+                                      : std::string_view(pattern).substr(i + 1, close - i - 1);
+    if (!IsPlaceholderName(name)) {
+      out += pattern[i++];
+      continue;
+    }
+    const auto arg = std::find_if(message.args.begin(), message.args.end(),
+                                  [&](const MessageArg& a) { return a.name == name; });
+    if (arg != message.args.end()) {
+      const std::string* shown = &arg->value;
+      if (in != nullptr && !arg->key.empty()) {
+        const auto found = in->texts.find(arg->key);
+        if (found != in->texts.end()) shown = &found->second;
+      }
+      if (in != nullptr && arg->said != nullptr) {
+        out += Translations::Say(*arg->said);
+      } else {
+        out += *shown;
+      }
+    } else if (name == "count") {
+      out += std::to_string(message.count);
+    } else {
+      out.append(pattern, i, close - i + 1);
+    }
+    i = close + 1;
+  }
+  return out;
+}
+
+const std::string& EnglishPattern(const Message& message) {
+  return message.plural.empty() || message.count == 1 ? message.id : message.plural;
+}
+
+}  // namespace
+
+std::string Translations::Say(const Message& message) {
+  State& s = Shared();
+  // Read on the main loop only (drawing, the labels' owners); Use and Load run there too.
+  const Catalogue* in = s.current;
+  if (in == nullptr) return Fill(EnglishPattern(message), message, nullptr);
+  const std::string key = KeyOf(message.context, message.id);
+  if (!message.plural.empty()) {
+    const auto found = in->plurals.find(key);
+    if (found != in->plurals.end()) {
+      const int form = in->rule.FormFor(message.count);
+      if (static_cast<std::size_t>(form) < found->second.size()) {
+        return Fill(found->second[static_cast<std::size_t>(form)], message, in);
+      }
+    }
+    return Fill(EnglishPattern(message), message, in);
+  }
+  const auto found = in->texts.find(key);
+  return Fill(found != in->texts.end() ? found->second : message.id, message, in);
+}
+
+std::string Translations::English(const Message& message) {
+  return Fill(EnglishPattern(message), message, nullptr);
+}
+
 std::string Translations::AllText() {
   State& s = Shared();
   std::lock_guard lock(s.mutex);
@@ -176,6 +288,9 @@ std::string Translations::AllText() {
   for (const auto& [code, catalogue] : s.catalogues) {
     all += catalogue.name;
     for (const auto& [id, text] : catalogue.texts) all += text;
+    for (const auto& [id, forms] : catalogue.plurals) {
+      for (const std::string& form : forms) all += form;
+    }
   }
   return all;
 }

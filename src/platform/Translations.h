@@ -9,14 +9,17 @@
 // English it always did.
 // Design decision: whole label texts are the catalogue's keys (msgid), looked up as drawn, so
 // every screen is translated without a call in each builder; a text made of parts at run time
-// (a count, a name) is only translated where its parts are. Catalogues are parsed here (PO is a
-// small text format) instead of through the C library's gettext, which switches language only
-// for locales installed on the machine - most desktops have one or two.
+// (a count, a key, a name) is a Message, kept on its label with its parts and also made when
+// drawn. Catalogues are parsed here (PO is a small text format: contexts and plural forms, the
+// plural formula of each catalogue's header) instead of through the C library's gettext, which
+// switches language only for locales installed on the machine - most desktops have one or two.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Message.h"
 
 namespace platform {
 
@@ -36,6 +39,11 @@ class Translations {
   static std::string InUse();
   // `text` in the language in use; itself when the catalogue has no translation of it.
   static const std::string& Translate(const std::string& text);
+  // A text made of parts in the language in use: its catalogue entry (the form the count
+  // picks), else the English, with every placeholder filled.
+  static std::string Say(const Message& message);
+  // The same as written in the game: the English entry, filled.
+  static std::string English(const Message& message);
   // Every translated text of every catalogue, for making the font's glyphs.
   static std::string AllText();
   // The system's language from LANGUAGE, LC_ALL, LC_MESSAGES, LANG ("de_DE.UTF-8" gives "de",
@@ -43,10 +51,13 @@ class Translations {
   static std::string SystemLanguage();
   static void Clear();  // English only (tests)
 
-  // One catalogue's entries from PO text (msgid -> msgstr), for the loader and tests.
+  // One catalogue's entries from PO text, for the loader and tests.
   struct Entry {
-    std::string id;
-    std::string text;
+    std::string context;             // msgctxt, "" for none
+    std::string id;                  // msgid
+    std::string plural;              // msgid_plural, "" for none
+    std::string text;                // msgstr, or msgstr[0] of a plural entry
+    std::vector<std::string> forms;  // msgstr[0], msgstr[1], ... of a plural entry
   };
   static std::vector<Entry> ParsePo(std::string_view po);
 };

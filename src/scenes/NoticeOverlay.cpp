@@ -98,7 +98,11 @@ void NoticeOverlay::Update() {
     }
     const platform::Notice& notice = notices[notices.size() - 1 - i];
     row.id = notice.id;
-    if (row.text->text != notice.text) row.text->text = notice.text;
+    if (notice.message) {
+      row.text->Say(*notice.message);
+    } else if (row.text->text != notice.text) {
+      row.text->text = notice.text;
+    }
     row.face->color = FaceOf(notice.severity);
     if (!row.box->activeSelf()) row.box->SetActive(true);
   }

@@ -1,5 +1,6 @@
 #include "shell/DeviceHelpText.h"
 
+#include "platform/Translations.h"
 #include "shell/Settings.h"
 
 namespace shelter {
@@ -8,17 +9,18 @@ void DeviceHelpText::Update() {
   if (!label) return;
   using Device = engine::InputSystem::Device;
   const Device device = engine::InputSystem::Of(world()).lastDevice();
-  std::string text;
+  platform::Message message;
   if (device == Device::KeyboardMouse && keyboard) {
     const KeyBindings keys = Settings::Load(Prefs()).keys;
-    text = keyboard(keys);
+    message = keyboard(keys);
   } else if (device == Device::Gamepad && !gamepad.empty()) {
-    text = gamepad;
+    message = platform::Message::Text(gamepad);
   } else {
-    text = touch;
+    message = platform::Message::Text(touch);
   }
+  const std::string text = platform::Translations::English(message);
   if (written_ && device == shownFor_ && text == keysShown_) return;
-  label->text = text;
+  label->Say(message);
   shownFor_ = device;
   keysShown_ = text;
   written_ = true;

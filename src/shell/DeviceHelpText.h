@@ -26,7 +26,8 @@ class DeviceHelpText : public Component {
   Ref<Text> label;
   std::string touch;
   std::string gamepad;
-  std::function<std::string(const KeyBindings&)> keyboard;
+  // The keyboard's text from the bound keys, with its parts for the player's language.
+  std::function<platform::Message(const KeyBindings&)> keyboard;
 
   void Awake() override { Update(); }
   void Update() override;

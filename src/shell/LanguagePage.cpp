@@ -18,7 +18,9 @@ void LanguagePage::Show() {
   for (const Choice& choice : choices) {
     if (!choice.caption) continue;
     const bool chosen = choice.code == stored;
-    choice.caption->text = (chosen ? "\u2713 " : "") + choice.name;
+    // The languages' own names stay as they are; "As the system" is translated.
+    choice.caption->Say(platform::Message::Text(chosen ? "\u2713 {language}" : "{language}",
+                                                {platform::Message::Own("language", choice.name)}));
   }
 }
 

@@ -79,10 +79,13 @@ void MainMenu_Manager::Awake() {
   }
   appVersion = *version;
   const float patchVersion = appVersion + kPatchStep;  // single precision, as the label shows it
-  VersionText->text = "Demo Version v" + NumberText::General(appVersion);
-  PatchNotesText->text = "Patch Notes v" + NumberText::General(patchVersion);
-  PatchNotesHeading_Text->text =
-      "Patch Notes v" + NumberText::General(patchVersion) + " (Coming Soon)";
+  using platform::Message;
+  VersionText->Say(Message::Text("Demo Version v{version}",
+                                 {Message::Part("version", NumberText::General(appVersion))}));
+  const std::vector<platform::MessageArg> patch{
+      Message::Part("version", NumberText::General(patchVersion))};
+  PatchNotesText->Say(Message::Text("Patch Notes v{version}", patch));
+  PatchNotesHeading_Text->Say(Message::Text("Patch Notes v{version} (Coming Soon)", patch));
 }
 
 void MainMenu_Manager::Click() { BtnClick_Sound->Play(); }

@@ -105,19 +105,21 @@ void SettingsMenu::TakeKey(engine::KeyCode key) {
   if (key == engine::KeyCode::None) return;
   const Binding binding = *binding_;
   binding_.reset();
-  std::string message;
+  using platform::Message;
+  Message message = Message::Text("");
   if (key == engine::KeyCode::Escape) {
-    message = "";
+    message = Message::Text("");
   } else if (KeyBindings::KeyName(key).empty()) {
-    message = "That key cannot be bound";
+    message = Message::Text("That key cannot be bound");
   } else if (std::optional<InputAction> holder;
              !settings_.keys.Bind(binding.action, binding.slot, key, &holder)) {
-    message = std::string(KeyBindings::KeyName(key)) + " is already used for " +
-              KeyBindings::ActionLabel(*holder);
+    message = Message::Text("{key} is already used for {action}",
+                            {Message::Own("key", std::string(KeyBindings::KeyName(key))),
+                             Message::Own("action", KeyBindings::ActionLabel(*holder))});
   } else {
     Save();
   }
-  if (keyMessage) keyMessage->text = message;
+  if (keyMessage) keyMessage->Say(message);
   Refresh();
 }
 

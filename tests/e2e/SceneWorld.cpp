@@ -79,11 +79,13 @@ std::string SceneWorld::Tap(const std::string& path) {
   const auto point = ui.ScreenPointOf(path);
   if (!point) return "";
   constexpr int kFinger = 0;
+  // The name is taken before the step: what the tap hits may be destroyed by it (a taken offer).
   const engine::GameObject* hit = ui.Raycast(*point);
+  std::string name = hit != nullptr ? hit->name : "";
   ui.PointerDown(kFinger, *point);
   ui.PointerUp(kFinger, *point);
   Step();
-  return hit != nullptr ? hit->name : "";
+  return name;
 }
 
 int SceneWorld::Plays(const std::string& source) const {

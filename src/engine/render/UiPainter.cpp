@@ -2,6 +2,7 @@
 
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
 #include <cfloat>
@@ -127,7 +128,7 @@ struct Line {
 void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rect, float unitScale,
               int height, ImU32 color) {
   // The player's language, as drawn: the label itself keeps the English game code reads.
-  const std::string& shown = platform::Translations::Translate(label.text);
+  const std::string shown = label.Shown();
   if (shown.empty()) return;
   const float size = std::max(1.0f, static_cast<float>(label.fontSize) * unitScale);
   ImVec2 min;
@@ -219,6 +220,25 @@ void UiPainter::StartFonts() {
     int width = 0, height = 0;
     atlas->GetTexDataAsRGBA32(&pixels, &width, &height);
   });
+}
+
+std::u32string UiPainter::MissingGlyphs(const std::string& text) {
+  StartFonts();
+  if (fontMaker_.joinable()) fontMaker_.join();
+  std::u32string missing;
+  const char* at = text.c_str();
+  const char* const end = at + text.size();
+  while (at < end) {
+    unsigned int c = 0;
+    const int length = ImTextCharFromUtf8(&c, at, end);
+    if (length <= 0) break;
+    at += length;
+    if (c < 0x20 || missing.find(static_cast<char32_t>(c)) != std::u32string::npos) continue;
+    if (font_->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr) {
+      missing += static_cast<char32_t>(c);
+    }
+  }
+  return missing;
 }
 
 bool UiPainter::Init(std::string& error) {

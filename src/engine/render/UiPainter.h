@@ -45,6 +45,9 @@ class UiPainter {
   // The ImGui context and its GL objects; a missing font file falls back to ImGui's own font
   // with a warning.
   bool Init(std::string& error);
+  // The letters of `text` (UTF-8) the font atlas has no glyph for, in order, each once: what
+  // would show as a box. Waits for StartFonts' worker; needs no GL context.
+  std::u32string MissingGlyphs(const std::string& text);
 
   // Draws `items` into a window of `width` x `height` pixels. `view` / `projection` place the
   // world-space canvases (GL conventions); `overlay` is drawn last in the bottom-left corner

@@ -327,7 +327,8 @@ void NameTheGetOutKey(Button& out) {
   caption.touch = "Get out";
   caption.gamepad = "Get out (B)";
   caption.keyboard = [](const KeyBindings& keys) {
-    return "Get out (" + keys.Prompt(InputAction::Close) + ")";
+    return platform::Message::Text(
+        "Get out ({key})", {platform::Message::Part("key", keys.Prompt(InputAction::Close))});
   };
 }
 
@@ -344,13 +345,16 @@ void NameTheDevicesControls(GameObject& firstPlay) {
       "and press X on whatever lights up. Follow the paw prints to the office: the computer has "
       "today's task.";
   help.keyboard = [](const KeyBindings& keys) {
+    using platform::Message;
     const auto key = [&keys](InputAction action) { return keys.Prompt(action); };
-    return "Animals in need count on you. Walk with " + key(InputAction::MoveForward) + " " +
-           key(InputAction::MoveLeft) + " " + key(InputAction::MoveBack) + " " +
-           key(InputAction::MoveRight) + ", look around with the mouse (click into the view), " +
-           "and press " + key(InputAction::Interact) +
-           " on whatever lights up. Follow the paw prints to the office: the computer has "
-           "today's task.";
+    return Message::Text(
+        "Animals in need count on you. Walk with {walk}, look around with the mouse (click into "
+        "the view), and press {interact} on whatever lights up. Follow the paw prints to the "
+        "office: the computer has today's task.",
+        {Message::Part("walk", key(InputAction::MoveForward) + " " + key(InputAction::MoveLeft) +
+                                   " " + key(InputAction::MoveBack) + " " +
+                                   key(InputAction::MoveRight)),
+         Message::Own("interact", key(InputAction::Interact))});
   };
 }
 

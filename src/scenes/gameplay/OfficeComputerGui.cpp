@@ -153,6 +153,9 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
         side.transform(), std::string(row.tab), std::string(row.heading),
         UiPlace::At({0.0f, 1.0f}, {x, y}, {214.0f, kTouch}), UiStyle::kSecondary, 28);
     ++slot;
+    // The screens' names in a context of their own: the "Shelter" screen is not the game.
+    UiBuilder::CaptionOf(button).Say(platform::Message::InContext(
+        std::string(ComputersManager::kScreenContext), std::string(row.heading)));
     const Ref<GameObject> target = computer.*row.field;
     const std::string heading(row.heading);
     UiBuilder::OnClick(button, [pc, target, heading] {

@@ -57,7 +57,8 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
                                       UiStyle::kSecondary);
   TabColours(readTab.gameObject().AddComponent<Button>());
   UiBuilder::Label(readTab.transform(), "Label", "Read", UiPlace::Fill(), UiStyle::kBodyFont,
-                   TextAnchor::MiddleCenter, UiStyle::kTextDark);
+                   TextAnchor::MiddleCenter, UiStyle::kTextDark)
+      .Say(platform::Message::InContext("mail tab", "Read"));  // the letters read, not "to read"
   UiBuilder::OnClick(*readTab.gameObject().GetComponent<Button>(), mail,
                      &EmailsHandler::ReadMessagesBtnPressed);
   mail.newMessagesBtn = newTab;

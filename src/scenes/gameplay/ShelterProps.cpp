@@ -151,7 +151,7 @@ GameObject& ShelterProps::Animal(Transform* parent, const std::string& name,
   body.freezeRotation = true;
   body.useGravity = false;
   auto& animator = animal.AddComponent<Animator>(std::initializer_list<std::string_view>{
-      "CanWalk", "CanSit", "CanGetUp", "CanEat", "PickedUp"});
+      "CanWalk", "CanSit", "CanGetUp", "CanEat", "PickedUp", "IsDrinking", "ShakeOff"});
   auto& renderer = animal.AddComponent<SkinnedMeshRenderer>(AnimalLooks::ModelFor(name, model));
   renderer.material().color = color;
   auto& behaviour = animal.AddComponent<Animal_Physics>();

@@ -74,27 +74,33 @@ std::string SoundCaptions::Shown(Edge edge) const {
 void SoundCaptions::LateUpdate() {
   std::erase_if(captions_, [](const Caption& c) { return c.until < Time::unscaledTime; });
   if (!Enabled()) captions_.clear();
-  std::array<std::string, 4> lines;
+  using platform::Message;
+  std::array<Message, 4> lines;
   std::array<int, 4> counts{};
   // The newest first: the latest sound is what the player most needs to find.
   for (auto it = captions_.rbegin(); it != captions_.rend(); ++it) {
     const auto e = static_cast<std::size_t>(it->edge);
     if (counts[e] == kPerEdge) continue;
-    std::string line;
+    // Each line is the sound's caption, in the player's language, with the way to it.
+    const std::vector<platform::MessageArg> sound{Message::Own("sound", it->text)};
+    Message line;
     switch (it->edge) {
-      case Edge::Left: line = "< " + it->text; break;
-      case Edge::Right: line = it->text + " >"; break;
-      case Edge::Top: line = "^ " + it->text; break;
-      case Edge::Bottom: line = (it->behind ? "v " : "") + it->text; break;
+      case Edge::Left: line = Message::Text("< {sound}", sound); break;
+      case Edge::Right: line = Message::Text("{sound} >", sound); break;
+      case Edge::Top: line = Message::Text("^ {sound}", sound); break;
+      case Edge::Bottom: line = Message::Text(it->behind ? "v {sound}" : "{sound}", sound); break;
     }
-    lines[e] += (counts[e] > 0 ? "\n" : "") + line;
+    const std::string name = "line" + std::to_string(counts[e]);
+    lines[e].id += (counts[e] > 0 ? "\n{" : "{") + name + "}";
+    lines[e].args.push_back(Message::Said(name, line));
     ++counts[e];
   }
   for (std::size_t e = 0; e < labels.size(); ++e) {
     if (!labels[e]) continue;
-    labels[e]->text = lines[e];
+    labels[e]->Say(lines[e]);
+    const bool any = !lines[e].id.empty();
     GameObject& shown = panels[e] ? *panels[e] : labels[e]->gameObject();
-    if (shown.activeSelf() != !lines[e].empty()) shown.SetActive(!lines[e].empty());
+    if (shown.activeSelf() != any) shown.SetActive(any);
   }
 }
 
