@@ -52,6 +52,7 @@ assets: assets-icons assets-models assets-sounds assets-textures
 # assets/models/*.glb: one Blender script per model in assets/src/models (animal.py and the
 # other shared modules are not models). Blender runs without a window or user settings.
 MODEL_SCRIPTS := $(filter-out assets/src/models/animal.py assets/src/models/props.py assets/src/models/car.py,$(wildcard assets/src/models/*.py))
+MODEL_SCRIPTS := $(filter-out assets/src/models/gameaxes.py,$(MODEL_SCRIPTS))
 assets-models:
 	scripts/install-deps --assets
 	@for s in $(MODEL_SCRIPTS); do \

@@ -1,8 +1,9 @@
-// Loaded models: reading every model the play scene shows (from the page cache, as a second
-// start does), and the CPU side of skinning the animals each frame - choosing and sampling
-// their clips, blending, the joint palettes - through the same submit hook the frame builder
-// calls. Targets: every play-scene model loaded in at most 30 ms; 20 animals posed in at most
-// 0.3 ms of our CPU a frame (the skinning itself runs in the vertex shader).
+// Loaded models: reading every model the play scene shows - animals, vehicles and the props of
+// the rooms - (from the page cache, as a second start does), and the CPU side of skinning the
+// animals each frame - choosing and sampling their clips, blending, the joint palettes - through
+// the same submit hook the frame builder calls. Targets: every play-scene model loaded in at most
+// 30 ms; 20 animals posed in at most 0.3 ms of our CPU a frame (the skinning itself runs in the
+// vertex shader). Also what placing the rigid models costs a frame.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -55,10 +56,19 @@ void BM_LoadPlaySceneModels(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPlaySceneModels)->Unit(benchmark::kMillisecond);
 
+// The animals among them (the models with clips).
+std::vector<std::string> AnimalModels() {
+  std::vector<std::string> names;
+  for (const std::string& name : PlaySceneModels()) {
+    if (name.starts_with("dog_") || name.starts_with("cat_")) names.push_back(name);
+  }
+  return names;
+}
+
 // One frame's posing of N animals, walking, sitting, eating and carried, moving as they walk.
 void BM_PoseAnimals(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  const std::vector<std::string> names = PlaySceneModels();
+  const std::vector<std::string> names = AnimalModels();
   World world;
   SceneModels& models = world.GetOrAddSystem<SceneModels>();
   ModelSubmitter submitter(models, kModels);
@@ -91,6 +101,33 @@ void BM_PoseAnimals(benchmark::State& state) {
   state.counters["meshes"] = static_cast<double>(frame.meshes.size());
 }
 BENCHMARK(BM_PoseAnimals)->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// One frame's submitting of every rigid model the play scene shows (the rooms' props, the
+// vehicles): each placed by its nodes, the way a frame of the shelter draws them all.
+void BM_SubmitRigidModels(benchmark::State& state) {
+  World world;
+  SceneModels& models = world.GetOrAddSystem<SceneModels>();
+  ModelSubmitter submitter(models, kModels);
+  std::vector<SkinnedMeshRenderer*> renderers;
+  for (const std::string& name : PlaySceneModels()) {
+    if (name.rfind("dog_", 0) == 0 || name.rfind("cat_", 0) == 0) continue;
+    renderers.push_back(&world.CreateGameObject(name).AddComponent<SkinnedMeshRenderer>(name));
+  }
+  SceneFrame frame;
+  SceneDrawItem style;
+  for (auto _ : state) {
+    Time::time += 1.0 / 60.0;
+    ++Time::frameCount;
+    frame.meshes.clear();
+    for (SkinnedMeshRenderer* renderer : renderers) {
+      submitter.Submit(*renderer, renderer->transform().localToWorldMatrix(), style, frame);
+    }
+    benchmark::DoNotOptimize(frame.meshes.data());
+  }
+  state.counters["models"] = static_cast<double>(renderers.size());
+  state.counters["meshes"] = static_cast<double>(frame.meshes.size());
+}
+BENCHMARK(BM_SubmitRigidModels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -92,11 +92,13 @@ bool Animal_Physics::IsAtRest(float remainingDistance) {
 
 void Animal_Physics::StartEating() {
   animator->SetBool(kCanEat, true);
+  animator->SetBool(kIsDrinking, false);
   StartRoutine(EatingDelay());
 }
 
 void Animal_Physics::StartDrinking() {
-  animator->SetBool(kCanEat, true);  // drinking plays the eating animation
+  animator->SetBool(kCanEat, true);  // at a bowl, as eating is
+  animator->SetBool(kIsDrinking, true);
   StartRoutine(DrinkingDelay());
 }
 
@@ -114,6 +116,7 @@ Routine Animal_Physics::DrinkingDelay() {
 
 void Animal_Physics::WalkToRest() {
   animator->SetBool(kCanEat, false);
+  animator->SetBool(kIsDrinking, false);
   animator->SetBool(kCanWalk, true);
   agent->SetDestination(FirstDogCagePlace().RestPosition->position());
   canCheckRestPathStatus = true;

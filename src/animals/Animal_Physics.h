@@ -32,6 +32,12 @@ class Animal_Physics : public Component {
   static constexpr const char* kCanSit = "CanSit";
   static constexpr const char* kCanGetUp = "CanGetUp";
   static constexpr const char* kCanEat = "CanEat";
+  // Set with CanEat at the water bowl, so the model drinks rather than eats; CanEat itself
+  // stays what it always was, the game's "at a bowl" state.
+  static constexpr const char* kIsDrinking = "IsDrinking";
+  // Set by the wash station as a rinse ends and cleared as the next step starts: the dog may
+  // shake the water off (the model plays one shake as it turns on).
+  static constexpr const char* kShakeOff = "ShakeOff";
 
   Ref<Animator> animator;
   Ref<NavMeshAgent> agent;

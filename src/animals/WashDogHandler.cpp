@@ -1,5 +1,7 @@
 #include "animals/WashDogHandler.h"
 
+#include "animals/Animal_Physics.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Outline.h"
 #include "flow/GameManager.h"
 
@@ -17,6 +19,7 @@ constexpr double kDrySeconds = 4.0;
 // Washing.
 
 void WashDogHandler::NozzleBtn() {
+  ShakeOff(false);
   Nozzle->SetActive(true);
   Camera->SetActive(true);
   Destroy(*PlayerHandNozzle);
@@ -24,6 +27,7 @@ void WashDogHandler::NozzleBtn() {
 }
 
 void WashDogHandler::NozzleOff() {
+  ShakeOff(true);  // the rinse is over: the dog may shake the water off
   Nozzle->SetActive(false);
   Camera->SetActive(false);
   LightUp(playerhandShampoo);
@@ -31,6 +35,7 @@ void WashDogHandler::NozzleOff() {
 }
 
 void WashDogHandler::ShampooBtn() {
+  ShakeOff(false);
   Shampo->SetActive(true);
   Camera->SetActive(true);
   Destroy(*playerhandShampoo);
@@ -45,6 +50,7 @@ void WashDogHandler::Shampooff() {
 }
 
 void WashDogHandler::SpangeBtn() {
+  ShakeOff(false);
   Sponge->SetActive(true);
   Camera->SetActive(true);
   Destroy(*playerHandSponge);
@@ -60,6 +66,7 @@ void WashDogHandler::SpangeOff() {
 }
 
 void WashDogHandler::NozzleBtn2() {
+  ShakeOff(false);
   Nozzle->SetActive(true);
   Camera->SetActive(true);
   Destroy(*PlayerhandNozzle2);
@@ -67,6 +74,7 @@ void WashDogHandler::NozzleBtn2() {
 }
 
 void WashDogHandler::NozzleOff2() {
+  ShakeOff(true);  // the rinse is over: the dog may shake the water off
   Nozzle->SetActive(false);
   Camera->SetActive(false);
   NozzleButton->SetActive(false);
@@ -77,6 +85,7 @@ void WashDogHandler::NozzleOff2() {
 // Drying.
 
 void WashDogHandler::DrayerBtn() {
+  ShakeOff(false);
   Drayer->SetActive(true);
   Camera2->SetActive(true);
   Destroy(*PlayerHandDrayer);
@@ -89,6 +98,15 @@ void WashDogHandler::DrayerOff() {
   Camera2->SetActive(false);
   Level5FootSetp->SetActive(true);
   LightUp(PetDog);
+}
+
+void WashDogHandler::ShakeOff(bool wet) {
+  // Only a washed dog whose animator has the parameter: the wash goes on without one.
+  if (!PetDog) return;
+  auto* animator = PetDog->GetComponentInChildren<Animator>(true);
+  if (animator != nullptr && animator->HasParameter(Animal_Physics::kShakeOff)) {
+    animator->SetBool(Animal_Physics::kShakeOff, wet);
+  }
 }
 
 void WashDogHandler::LightUp(const Ref<GameObject>& tool) {

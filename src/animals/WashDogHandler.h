@@ -6,7 +6,7 @@
 // DrayerBtn); each start schedules its own end (NozzleOff, Shampooff, SpangeOff, NozzleOff2,
 // DrayerOff) as a deferred call by that name.
 // Depends on: engine Outline (a tool to use next is lit by enabling its outline), the
-// director (Complete).
+// director (Complete), the washed dog's (`PetDog`) animator ("ShakeOff" after each rinse).
 // Never: checks the wash order - the lit tool tells the player - or stops a step from being
 // started again (a second start schedules a second end; both run).
 // Design decision: each step's tool object is destroyed as the step starts and its end is a
@@ -57,6 +57,8 @@ class WashDogHandler : public Component {
 
  private:
   static void LightUp(const Ref<GameObject>& tool);
+  // The washed dog's "ShakeOff": on as a rinse ends, off as any step starts.
+  void ShakeOff(bool wet);
 };
 
 }  // namespace shelter

@@ -197,6 +197,8 @@ class ScriptDriver {
   engine::Vector2 mouseRemainder_{0.0f};  // the part of a turn smaller than a pixel
   // Where the driver's pointer is: the game learns it only when its events are read.
   engine::Vector2 pointer_{0.0f};
+  // MovePointerTo's motion is recorded as where the pointer went (`mouse point`), not by how far.
+  bool pointing_ = false;
 };
 
 }  // namespace shelter

@@ -152,7 +152,15 @@ void ScriptDriver::RecordEvent(const engine::DeviceEvent& event) {
                << "\n";
       return;
     case engine::DeviceEvent::Kind::MouseMotion:
-      std::snprintf(line, sizeof line, "mouse move %.3f %.3f\n", event.motion.x, event.motion.y);
+      if (pointing_) {
+        // Where the free pointer went, as a share of the window from its top-left corner, so
+        // the recording clicks the same buttons in a window of any size.
+        const engine::Vector2 screen = engine::UiSystem::Of(world_).screenSize();
+        std::snprintf(line, sizeof line, "mouse point %.5f %.5f\n", event.position.x / screen.x,
+                      1.0f - event.position.y / screen.y);
+      } else {
+        std::snprintf(line, sizeof line, "mouse move %.3f %.3f\n", event.motion.x, event.motion.y);
+      }
       *record_ << line;
       return;
     case engine::DeviceEvent::Kind::MouseButton:
@@ -222,7 +230,9 @@ void ScriptDriver::MovePointerTo(engine::Vector2 at) {
   event.position = at;
   event.motion = {at.x - pointer_.x, pointer_.y - at.y};
   pointer_ = at;
+  pointing_ = true;
   Send(event);
+  pointing_ = false;
 }
 
 void ScriptDriver::MouseButton(int button, bool down) {
@@ -382,6 +392,14 @@ ScriptDriver::Failure ScriptDriver::MouseCommand(const Words& words) {
     MoveMouse({static_cast<float>(dx), static_cast<float>(dy)});
     return {};
   }
+  double x = 0;
+  double y = 0;
+  if (words.size() == 4 && words[1] == "point" && ParseNumber(words[2], x) &&
+      ParseNumber(words[3], y) && x >= 0.0 && x <= 1.0 && y >= 0.0 && y <= 1.0) {
+    const engine::Vector2 screen = engine::UiSystem::Of(world_).screenSize();
+    MovePointerTo({static_cast<float>(x) * screen.x, (1.0f - static_cast<float>(y)) * screen.y});
+    return {};
+  }
   static constexpr std::string_view kButtons[] = {"left", "right", "middle"};
   if (words.size() == 4 && words[1] == "button" && (words[3] == "down" || words[3] == "up")) {
     for (int b = 0; b < 3; ++b) {
@@ -392,7 +410,8 @@ ScriptDriver::Failure ScriptDriver::MouseCommand(const Words& words) {
     }
   }
   return {kMalformed,
-          "'mouse' takes 'move DX DY' (pixels, y down) or 'button left|right|middle "
+          "'mouse' takes 'move DX DY' (pixels, y down), 'point X Y' (the free pointer to a share "
+          "of the window, 0 to 1 from its top-left corner) or 'button left|right|middle "
           "down|up'"};
 }
 

@@ -1,6 +1,9 @@
 #include "interaction/RovaInteractionManagerScript.h"
 
+#include <algorithm>
+
 #include "engine/core/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/UiSystem.h"
@@ -271,10 +274,27 @@ void RovaInteractionManagerScript::PickUp(RovaInteractablePickupScript& pickup) 
   object.transform().SetPosition(hand.position());
   object.transform().SetParent(&hand, true);
   object.transform().localRotation = lastObjectHeldRotation;
+  heldHang_ = HangBelowHand(object);
+  object.transform().localPosition = heldHang_;
   currentHeldObject = object;
   SetLayerRecursively(object, RovaLayers::ObjectExamination());
   currentInteractableObject.Reset();
   cameraZoomedIn = false;
+}
+
+Vector3 RovaInteractionManagerScript::HangBelowHand(const GameObject& held) {
+  // The highest point of its shapes above its origin, along the hand's up (the held object
+  // has just taken the hand's rotation).
+  const Vector3 origin = held.transform().position();
+  const Vector3 up = held.transform().up();
+  float top = 0.0f;
+  for (const Collider* shape : held.GetComponentsInChildren<Collider>()) {
+    const Vector3 extent = shape->LocalHalfExtents();
+    const Vector3 highest =
+        shape->transform().TransformPoint(shape->center + Vector3(0.0f, extent.y, 0.0f));
+    top = std::max(top, glm::dot(highest - origin, up));
+  }
+  return Vector3(0.0f, -top, 0.0f);
 }
 
 void RovaInteractionManagerScript::InteractWithOther(RovaInteractableScript& target) {
@@ -419,7 +439,7 @@ void RovaInteractionManagerScript::UpdateHeldObject() {
   }
   Transform& t = held->transform();
   const auto dt = static_cast<float>(Time::deltaTime);
-  const Vector3 goal = examiningObject ? examineOffset : Vec3::zero;
+  const Vector3 goal = examiningObject ? examineOffset : heldHang_;
   const Vector3 toGo = goal - t.localPosition;
   const float step = 2.0f * dt;  // metres per second
   t.localPosition =

@@ -122,8 +122,13 @@ class RovaInteractionManagerScript : public Component {
   int InteractionMask() const;
   int PutbackMask() const;
 
+  // Where the held object sits under the hand point: hung by its top, so a tall animal and a
+  // small box both reach down from the same place in the view.
+  static Vector3 HangBelowHand(const GameObject& held);
+
   Ref<RovaInteractableJournalScript> openJournal_;
   Ref<RovaInteractableAudioDiaryScript> audioDiary_;
+  Vector3 heldHang_{0.0f};
   eInteractionState stateBeforeSuspend_ = eInteractionState::FREE;
 };
 

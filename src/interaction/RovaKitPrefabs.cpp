@@ -142,8 +142,10 @@ GameObject& BuildPlayer() {
   controller.normalFieldOfView = camera.fieldOfView;
 
   GameObject& hand = CreateGameObject("ObjectPickupLocation", &eye.transform());
-  // Low and to the right: what is carried (a dog) stays in the lower part of the view.
-  hand.transform().localPosition = {0.32f, -0.45f, 0.9f};
+  // Low, to the right and an arm and a half ahead; what is carried hangs from here by its top,
+  // so a dog reaches down into the lower right of the view and a box shows under the point
+  // (a cage place's zone does not take an animal for put down while it is held).
+  hand.transform().localPosition = {0.38f, -0.3f, 1.25f};
   controller.objectPickupLocation = hand.transform();
   GameObject& store = CreateGameObject("ObjectInventoryLocation", &root.transform());
   controller.objectInventoryLocation = store.transform();

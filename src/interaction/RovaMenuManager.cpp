@@ -2,14 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/input/InputSystem.h"
 #include "interaction/RovaInputManager.h"
 #include "interaction/RovaInteractionManagerScript.h"
 #include "interaction/RovaInventoryManagerScript.h"
+#include "shell/ControlsGuide.h"
+#include "shell/Settings.h"
 
 namespace shelter {
 namespace {
 
 constexpr const char* kTabTitles[] = {"Inventory", "Notes", "Game"};
+// The controls guide's first rows: walk, look, interact, put in inventory, this menu, close.
+constexpr std::size_t kGameTabRows = 6;
 
 }  // namespace
 
@@ -96,14 +101,22 @@ std::vector<platform::Message> RovaMenuManager::TabLines(eMenuTab tab) const {
       }
       if (lines.empty()) lines.push_back(Message::Text("No notes yet"));
       break;
-    case eMenuTab::GAME:
-      for (const char* line : {"Walk with the stick, look by dragging the screen",
-                               "Interact: pick up, put down, open, sit",
-                               "Store: put food, water and tools in the inventory",
-                               "Close: stand up from a seat, put a letter away"}) {
-        lines.push_back(Message::Text(line));
+    case eMenuTab::GAME: {
+      // The controls of the device in the player's hands, as the controls guide names them
+      // (with the player's own keys): walking, looking, using, storing, this menu, closing.
+      using Device = engine::InputSystem::Device;
+      const Device device = engine::InputSystem::Of(world()).lastDevice();
+      const std::vector<ControlsRow> rows = ControlsGuide::Rows(Settings::Load(Prefs()).keys);
+      for (std::size_t i = 0; i < rows.size() && i < kGameTabRows; ++i) {
+        const ControlsRow& row = rows[i];
+        const std::string& how = device == Device::KeyboardMouse ? row.keyboard
+                                 : device == Device::Gamepad     ? row.gamepad
+                                                                 : row.touch;
+        lines.push_back(Message::Text("{what}: {how}",
+                                      {Message::Own("what", row.what), Message::Own("how", how)}));
       }
       break;
+    }
   }
   return lines;
 }

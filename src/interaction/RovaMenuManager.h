@@ -3,7 +3,9 @@
 //
 // Who calls it: RovaInteractionManagerScript (Open on the menu input, Close); the engine
 // (Update: tab and page inputs while open); its own buttons (tabs, pages, resume).
-// Depends on: RovaInventoryManagerScript (counts, notes), RovaInputManager, engine UI.
+// Depends on: RovaInventoryManagerScript (counts, notes), RovaInputManager, engine UI; the
+// controls guide and the stored key bindings (the game tab names the controls of the device in
+// use).
 // Never: stops game time - the shelter goes on while the player looks at the menu; the
 // director's pause panel is the game's pause.
 // Design decision: each tab is one text block paged a fixed number of lines at a time, so the

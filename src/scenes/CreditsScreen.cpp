@@ -17,6 +17,19 @@ namespace {
 constexpr Vector2 kListSize{1300.0f, 620.0f};
 constexpr float kListY = -20.0f;
 constexpr float kBarWidth = 56.0f;
+// Below this height the list stretches between the title and the back button.
+constexpr float kLowBelow = 900.0f;
+
+UiPlace LowPlace(float x, float width) {
+  constexpr float kAbove = 160.0f;  // the title's strip
+  constexpr float kBelow = 170.0f;  // the back button's strip
+  UiPlace place;
+  place.anchorMin = {0.5f, 0.0f};
+  place.anchorMax = {0.5f, 1.0f};
+  place.position = {x, (kBelow - kAbove) * 0.5f};
+  place.size = {width, -(kAbove + kBelow)};
+  return place;
+}
 
 struct LineLook {
   int fontSize;
@@ -42,6 +55,9 @@ RectTransform& RectOf(GameObject& object) {
 
 GameObject& CreditsScreen::Build(Transform& parent, const std::string& name, Camera& uiCamera) {
   GameObject& screen = UiBuilder::Group(parent, name, UiPlace::Fill());
+  // Across it scrolls when the list and its bar do not fit; on a low screen the list, which
+  // scrolls itself, grows shorter instead.
+  UiBuilder::Scrolls(screen, {kListSize.x + 4.0f * kBarWidth + 2.0f * UiStyle::kMargin, 0.0f});
   Transform& root = screen.transform();
   UiBuilder::Picture(root, "Backdrop", UiPlace::Fill(-UiStyle::kBleed), UiStyle::kBackground);
   UiBuilder::Label(root, "Title", "Credits",
@@ -78,6 +94,10 @@ GameObject& CreditsScreen::Build(Transform& parent, const std::string& name, Cam
   auto& scrollbar = track.gameObject().AddComponent<Scrollbar>();
   scrollbar.direction = Scrollbar::Direction::BottomToTop;
   scrollbar.handleRect = RectOf(handle.gameObject());
+
+  UiBuilder::Compact(list.gameObject(), {0.0f, kLowBelow}, LowPlace(0.0f, kListSize.x));
+  UiBuilder::Compact(track.gameObject(), {0.0f, kLowBelow},
+                     LowPlace(kListSize.x * 0.5f + kBarWidth, kBarWidth));
 
   auto& scroll = list.gameObject().AddComponent<ScrollRect>();
   scroll.content = contentRect;

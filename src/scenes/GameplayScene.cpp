@@ -31,6 +31,7 @@
 #include "scenes/gameplay/CatBlock.h"
 #include "scenes/gameplay/DeliveryVan.h"
 #include "scenes/gameplay/DrivePedal.h"
+#include "scenes/gameplay/DroneParcel.h"
 #include "scenes/gameplay/FeedingKit.h"
 #include "scenes/gameplay/GameplayHud.h"
 #include "scenes/gameplay/GameplayOpening.h"
@@ -186,16 +187,22 @@ void BuildTrails(SceneWiring& w) {
 void BuildOffice(SceneWiring& w, ComputersManager& computer) {
   GameManager& gm = *w.gm;
   Transform& office = w.place.office->transform();
-  ShelterProps::Solid(&office, "Desk", Vector3(-20.0f, kFloor + 0.4f, 11.0f),
-                      Vector3(1.0f, 0.8f, 2.2f), kWood);
+  // Modelled: the desk faces the chair (east), the chair the desk, the computer the sitter.
+  ShelterProps::ShowModel(
+      ShelterProps::Solid(&office, "Desk", Vector3(-20.0f, kFloor + 0.4f, 11.0f),
+                          Vector3(1.0f, 0.8f, 2.2f), kWood),
+      "office_desk", Vector3(-20.0f, kFloor, 11.0f), 90.0f);
   GameObject& monitor =
       ShelterProps::Shape(&office, "Monitor", Vector3(-20.2f, kFloor + 1.15f, 11.0f),
                           Vector3(0.1f, 0.6f, 0.9f), glm::vec4(0.1f, 0.1f, 0.15f, 1.0f));
+  ShelterProps::ShowModel(monitor, "office_computer", Vector3(-20.2f, kFloor + 0.8f, 11.0f));
   w.outlines->Office_Computer = ShelterProps::OutlineOf(monitor);
   auto& seat = ShelterProps::Dock(&office, "ComputerSeat", Vector3(-18.6f, kFloor + 0.25f, 11.0f),
                                   Vector3(0.6f, 0.5f, 0.6f), kSteel, Vector3(-18.6f, kFloor, 11.0f),
                                   Vector3(-20.2f, kFloor + 1.15f, 11.0f));
   seat.interactionText = "Use the computer";
+  ShelterProps::ShowModel(seat.gameObject(), "office_chair", Vector3(-18.6f, kFloor, 11.0f),
+                          -90.0f);
   // The glowing monitor is the computer a player aims at: it answers as the seat does.
   monitor.transform().SetParent(&seat.transform(), true);
   monitor.AddComponent<BoxCollider>().size = Vector3(1.0f);
@@ -211,6 +218,14 @@ void BuildOffice(SceneWiring& w, ComputersManager& computer) {
   GameObject& cupboard = ShelterProps::Solid(
       &office, "Cupboard", Vector3(-25.3f, kFloor + 1.0f, 16.0f), Vector3(0.8f, 2.0f, 2.0f), kWood);
   w.outlines->Cuboard = ShelterProps::OutlineOf(cupboard);
+  ShelterProps::ShowModel(cupboard, "cupboard", Vector3(-25.3f, kFloor, 16.0f), 90.0f);
+  // Lived in: the notes board on the wall behind the computer, plants in two corners clear of
+  // the ways in.
+  ShelterProps::Decoration(&office, "PinBoard", "pin_board", Vector3(-25.85f, kFloor + 1.7f, 11.0f),
+                           90.0f);
+  ShelterProps::Decoration(&office, "Plant", "pot_plant", Vector3(-25.3f, kFloor, 4.7f));
+  ShelterProps::Decoration(&office, "EntrancePlant", "pot_plant", Vector3(-12.7f, kFloor, 14.6f),
+                           40.0f);
   w.cupboard = &cupboard.transform();
   // Walking in shows the way to the computer.
   GameObject& entranceZone = ShelterProps::Zone(
@@ -241,11 +256,14 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
   auto& car = ambulance.AddComponent<CarController>();
   car.maxSpeed = 10.0f;
   car.SetEnabled(false);
-  // Drawn open at the back, with side windows, so what rides in it is seen (the modelled
-  // ambulance is a closed body, so it is not attached here).
-  AmbulanceBody::Build(ambulance.transform(), parked + Vector3(0.0f, 0.45f, 0.0f));
-  ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
-                      Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f));
+  // Drawn open at the back, with side windows, so what rides in it is seen: the model, with
+  // the primitive body and light as its stand-ins.
+  std::vector<GameObject*> shapes =
+      AmbulanceBody::Build(ambulance.transform(), parked + Vector3(0.0f, 0.45f, 0.0f));
+  shapes.push_back(
+      &ShelterProps::Shape(&ambulance.transform(), "Light", parked + Vector3(0.0f, 1.45f, 1.5f),
+                           Vector3(0.6f, 0.2f, 0.3f), glm::vec4(0.2f, 0.4f, 1.0f, 1.0f)));
+  ShownModel::Attach(ambulance.transform(), parked, 0.0f, "ambulance", shapes);
   SceneParticles::Glow(ambulance.transform(), parked + Vector3(0.0f, 1.5f, 1.5f),
                        glm::vec4(0.35f, 0.55f, 1.0f, 1.0f));
   for (float side : {-0.9f, 0.9f}) {
@@ -318,7 +336,12 @@ void BuildAmbulance(SceneWiring& w, const HudParts& hud) {
                      Vector3(6.0f, 3.0f, 6.0f), AmbulanceHandler::kDropTag.data());
 }
 
-void BuildDrone(SceneWiring& w) {
+struct DroneParts {
+  PlayableDirector* director = nullptr;
+  Transform* drone = nullptr;
+};
+
+DroneParts BuildDrone(SceneWiring& w) {
   const Vector3 dropAt = place::kDroneDrop;
   GameManager& gm = *w.gm;
   GameObject& cutscene = CreateGameObject("DroneCutScene", w.content);
@@ -335,6 +358,24 @@ void BuildDrone(SceneWiring& w) {
   director.timeline.AddMark(7.0, "DroneCutSceneOff", gm, &GameManager::DroneCutSceneOff);
   cutscene.SetActive(false);
   gm.DroneCutScene = cutscene;
+  return {&director, &drone.transform()};
+}
+
+// The parcel under the drone: let go over the drop point, it falls onto the delivered box (the
+// levels' boxes, so built after them).
+void BuildDroneParcel(SceneWiring& w, const DroneParts& parts) {
+  const Vector3 at = parts.drone->position();
+  GameObject& parcel = CreateGameObject("Parcel", &parts.director->transform());
+  parcel.transform().SetPosition(at);
+  GameObject& box = ShelterProps::Shape(&parcel.transform(), "Box", at, Vector3(0.4f, 0.25f, 0.3f),
+                                        glm::vec4(0.72f, 0.55f, 0.34f, 1.0f));
+  ShownModel::Attach(box.transform(), at, 0.0f, "drone_parcel", {&box});
+  auto& falls = parcel.AddComponent<DroneParcel>();
+  falls.director = *parts.director;
+  falls.drone = *parts.drone;
+  falls.shown = box;
+  falls.boxes = {w.gm->MedicalBox, w.gm->FoodBox};
+  falls.groundY = kFloor + 0.125f;
 }
 
 // --- The player's own dog ------------------------------------------------------------------
@@ -380,12 +421,13 @@ void GameplayScene::Build(Scene&) {
   HospitalRoom::Build(w);
   BuildAmbulance(w, hud);
   WashStation::Build(w);
-  BuildDrone(w);
+  const DroneParts drone = BuildDrone(w);
   BuildPlayerDog(w);
 
   // Each level's own content, from the catalogue; then the van, whose cargo places are made for
   // the cats of the van levels.
   for (const LevelRow& row : LevelCatalog::Rows()) row.build(w);
+  BuildDroneParcel(w, drone);
   DeliveryVan::Build(w);
   PlaySceneSounds::Wire();
 

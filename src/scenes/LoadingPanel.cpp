@@ -12,6 +12,21 @@
 
 namespace shelter {
 
+namespace {
+
+// The panel reaches kBleed past the screen on each side; a wide element stretches to the
+// screen less a margin instead of its own width once that no longer fits.
+void ReflowNarrow(GameObject& object, float y, float height) {
+  constexpr float kInset = UiStyle::kBleed + UiStyle::kMargin;
+  UiPlace place = UiPlace::Fill(kInset);
+  place.anchorMin.y = place.anchorMax.y = 0.5f;
+  place.position = {0.0f, y};
+  place.size.y = height;
+  UiBuilder::Compact(object, {1400.0f + 2.0f * kInset, 0.0f}, place);
+}
+
+}  // namespace
+
 LoadingManager& LoadingPanel::Build(Transform& canvas) {
   // Everything on it is centred, so it may reach past the screen's edges.
   Image& panel = UiBuilder::Picture(canvas, "LoadingPanel", UiPlace::Fill(-UiStyle::kBleed),
@@ -19,10 +34,15 @@ LoadingManager& LoadingPanel::Build(Transform& canvas) {
   Transform& root = panel.transform();
   UiBuilder::Picture(root, "Paw", UiPlace::Centre({0.0f, 170.0f}, {220.0f, 220.0f}),
                      UiStyle::kAccent, "Paw", false);
-  UiBuilder::Label(root, "Title", "Getting the shelter ready",
-                   UiPlace::Centre({0.0f, -20.0f}, {1400.0f, 110.0f}), UiStyle::kHeadingFont,
-                   TextAnchor::MiddleCenter, UiStyle::kTextLight);
+  Text& title =
+      UiBuilder::Label(root, "Title", "Getting the shelter ready",
+                       UiPlace::Centre({0.0f, -20.0f}, {1400.0f, 110.0f}), UiStyle::kHeadingFont,
+                       TextAnchor::MiddleCenter, UiStyle::kTextLight);
   Slider& bar = UiBuilder::Bar(root, "Bar", UiPlace::Centre({0.0f, -150.0f}, {1200.0f, 50.0f}));
+  // On a narrow canvas the title and the bar keep a margin from its sides; on a low one the
+  // paw, title, bar and dots close up around the middle.
+  ReflowNarrow(title.gameObject(), -20.0f, 110.0f);
+  ReflowNarrow(bar.gameObject(), -150.0f, 50.0f);
   GameObject& dots =
       UiBuilder::Group(root, "Dots", UiPlace::Centre({0.0f, -250.0f}, {400.0f, 60.0f}));
   auto& dotCycle = dots.AddComponent<LoadingImage>();

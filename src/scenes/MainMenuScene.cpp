@@ -124,6 +124,36 @@ void BuildMainPanel(const Menu& m, GameObject& panel, bool developer) {
   UiBuilder::OnClick(daily, calendar, &DailyRewards::OpenDailyRewards);
 }
 
+// A narrow main menu reads from top to bottom: the corner buttons, the title under them, Play,
+// the four smaller buttons two by two, the links, the version; it scrolls down.
+constexpr float kMenuReflowBelow = 1500.0f;
+
+void ReflowMainPanel(GameObject& panel) {
+  auto& scroller = *panel.GetComponent<engine::ScrollPanel>();
+  scroller.reflowBelow = kMenuReflowBelow;
+  scroller.reflowedSize = {900.0f, 1340.0f};
+  Transform& root = panel.transform();
+  const auto compact = [&](const char* name, const UiPlace& place) {
+    if (Transform* found = root.Find(name)) {
+      UiBuilder::Compact(found->gameObject(), {kMenuReflowBelow, 0.0f}, place);
+    }
+  };
+  compact("Paw", UiPlace::At(kTop, {-290.0f, -190.0f}, {130.0f, 130.0f}));
+  compact("Title", UiPlace::At(kTop, {60.0f, -180.0f}, {620.0f, 150.0f}));
+  compact("Play", UiPlace::At(kTop, {0.0f, -370.0f}, {560.0f, 170.0f}));
+  const char* rows[] = {"DailyReward", "RateUs", "PatchNotes", "Credits"};
+  for (int slot = 0; slot < 4; ++slot) {
+    const float x = slot % 2 == 0 ? -205.0f : 205.0f;
+    const float y =
+        -580.0f - static_cast<float>(slot / 2) * 160.0f;  // NOLINT(bugprone-integer-division)
+    compact(rows[slot], UiPlace::At(kTop, {x, y}, {380.0f, 140.0f}));
+  }
+  compact("PrivacyPolicy", UiPlace::At(kTop, {-185.0f, -930.0f}, {330.0f, kTouch}));
+  compact("MoreGames", UiPlace::At(kTop, {185.0f, -930.0f}, {330.0f, kTouch}));
+  compact("Community", UiPlace::At(kTop, {-185.0f, -1080.0f}, {330.0f, kTouch}));
+  compact("Version", UiPlace::At(kTop, {185.0f, -1110.0f}, {330.0f, 60.0f}));
+}
+
 void BuildSelectionPanel(const Menu& m, GameObject& panel) {
   Transform& root = panel.transform();
   Heading(root, "Choose your pet", UiStyle::kTextLight);
@@ -151,6 +181,26 @@ void BuildSelectionPanel(const Menu& m, GameObject& panel) {
   UiBuilder::OnClick(BackButton(root), *m.manager, &MainMenu_Manager::SelectionPanelBack_Btn);
 }
 
+// A narrow levels panel shows the buttons three to a row under the heading, scrolling down.
+constexpr float kLevelsReflowBelow = 1500.0f;
+constexpr int kNarrowColumns = 3;
+constexpr float kLevelPitch = 240.0f;
+
+void ReflowLevels(engine::ScrollPanel& panel) {
+  constexpr int kRows = (MainMenuScene::kLevelButtons + kNarrowColumns - 1) / kNarrowColumns;
+  panel.reflowBelow = kLevelsReflowBelow;
+  // The heading, the rows, and the back button's strip.
+  panel.reflowedSize = {kNarrowColumns * kLevelPitch + 2.0f * kMargin,
+                        190.0f + kRows * kLevelPitch + kTouch + 2.0f * kMargin};
+}
+
+UiPlace NarrowLevelPlace(int level) {
+  const int column = level % kNarrowColumns;
+  const int row = level / kNarrowColumns;
+  const float x = (static_cast<float>(column) - (kNarrowColumns - 1) / 2.0f) * kLevelPitch;
+  return UiPlace::At(kTop, {x, -190.0f - static_cast<float>(row) * kLevelPitch}, {200.0f, 200.0f});
+}
+
 void BuildLevelsPanel(const Menu& m, GameObject& panel) {
   Transform& root = panel.transform();
   Heading(root, "Choose a level", UiStyle::kTextLight);
@@ -167,6 +217,7 @@ void BuildLevelsPanel(const Menu& m, GameObject& panel) {
                               UiPlace::Centre({x, upper ? 110.0f : -150.0f}, {200.0f, 200.0f}),
                               UiStyle::kPrimary, UiStyle::kTitleFont - 40);
     button.interactable = false;  // locked until unlock opens it
+    UiBuilder::Compact(button.gameObject(), {kLevelsReflowBelow, 0.0f}, NarrowLevelPlace(level));
     Image& lock = UiBuilder::Picture(button.transform(), "Lock",
                                      UiPlace::At(kLowerRight, {-10.0f, 10.0f}, {80.0f, 80.0f}),
                                      UiStyle::kTextDark, "Lock", false);
@@ -307,18 +358,22 @@ void MainMenuScene::Build(Scene&) {
   // The panels, back to front. The consent panel is shown when the scene opens; Main_Menu
   // hides it at once once consent has been given.
   GameObject& mainPanel = UiBuilder::Group(root, "MainPanel", UiPlace::Fill());
+  UiBuilder::Scrolls(mainPanel);
   BuildMainPanel(m, mainPanel, developer);
+  ReflowMainPanel(mainPanel);
   mainPanel.SetActive(false);
   menu.MainMenu = mainPanel;
   manager.Main_Panel = mainPanel;
 
   GameObject& selection = UiBuilder::Group(root, "SelectionPanel", UiPlace::Fill());
+  UiBuilder::Scrolls(selection);
   BuildSelectionPanel(m, selection);
   selection.SetActive(false);
   menu.PetScreen = selection;
   manager.Selection_Panel = selection;
 
   GameObject& levels = UiBuilder::Group(root, "LevelsPanel", UiPlace::Fill());
+  ReflowLevels(UiBuilder::Scrolls(levels));
   BuildLevelsPanel(m, levels);
   levels.SetActive(false);
   menu.LevelsScreen = levels;

@@ -1,9 +1,12 @@
 #include "scenes/RewardsCalendar.h"
 
+#include <cmath>
+
 #include "office/ClaimedDayMarks.h"
 #include "office/CustomRewardMethods.h"
 #include "office/DailyRewards.h"
 #include "scenes/EconomyKeys.h"
+#include "scenes/UiAnchors.h"
 #include "scenes/UiBuilder.h"
 
 namespace shelter {
@@ -22,6 +25,13 @@ constexpr Color kReadyInk{0.62f, 0.30f, 0.04f, 1.0f};      // the day that can b
 constexpr Color kWaitingInk{0.45f, 0.40f, 0.36f, 0.55f};   // every other day
 constexpr Color kClaimedBand{0.16f, 0.55f, 0.30f, 0.92f};  // over a day already claimed
 
+// On a narrow screen the week is three cards to a row in a taller box, which scrolls.
+constexpr float kNarrowBelow = 1500.0f;
+constexpr int kNarrowColumns = 3;
+constexpr float kNarrowRowStep = 315.0f;
+constexpr float kNarrowCardsTop = -270.0f;
+constexpr Vector2 kNarrowBoxSize{760.0f, 1500.0f};
+
 constexpr const char* kCashIcon = "CashCoin";
 constexpr const char* kDiamondIcon = "DiamondGem";
 constexpr const char* kSpecialIcon = "SpecialStar";
@@ -32,6 +42,36 @@ const RewardsCalendar::Day RewardsCalendar::kWeek[7] = {
     {Kind::Cash, 100},   {Kind::Cash, 150}, {Kind::Diamond, 5}, {Kind::Cash, 250},
     {Kind::Diamond, 10}, {Kind::Cash, 400}, {Kind::Special, 1},
 };
+
+namespace {
+
+// The narrow places of the dialog's parts (the cards take theirs as they are built).
+void ReflowNarrow(GameObject& panel) {
+  auto& scroller = *panel.GetComponent<engine::ScrollPanel>();
+  const float room = 2.0f * (UiStyle::kMargin + UiStyle::kBleed);
+  scroller.reflowBelow = kNarrowBelow;
+  scroller.reflowedSize = kNarrowBoxSize + Vector2{room, room};
+  Transform& box = UiBuilder::BoxOf(panel);
+  UiBuilder::Compact(box.gameObject(), {kNarrowBelow, 0.0f},
+                     UiPlace::Centre({0.0f, 0.0f}, kNarrowBoxSize));
+}
+
+void ReflowNarrowParts(Transform& box) {
+  const auto compact = [&](const char* name, const UiPlace& place) {
+    if (Transform* found = box.Find(name)) {
+      UiBuilder::Compact(found->gameObject(), {kNarrowBelow, 0.0f}, place);
+    }
+  };
+  compact("Title", UiPlace::At(anchors::kTop, {-40.0f, -30.0f}, {560.0f, 110.0f}));
+  compact("Hint", UiPlace::At(anchors::kTop, {0.0f, -140.0f}, {680.0f, 110.0f}));
+  const float rows = std::ceil(7.0f / kNarrowColumns);
+  compact("Days", UiPlace::At(anchors::kTop, {0.0f, kNarrowCardsTop},
+                              {kNarrowColumns * kCardStep, rows * kNarrowRowStep}));
+  compact("Claim", UiPlace::At(anchors::kBottom, {0.0f, 40.0f}, {440.0f, 130.0f}));
+  compact("Waiting", UiPlace::At(anchors::kBottom, {0.0f, 40.0f}, {680.0f, 130.0f}));
+}
+
+}  // namespace
 
 DailyRewards& RewardsCalendar::Build(Transform& parent, const std::string& name) {
   GameObject& owner = CreateGameObject(kComponentRoot);
@@ -47,6 +87,7 @@ DailyRewards& RewardsCalendar::Build(Transform& parent, const std::string& name)
 
   GameObject& panel = UiBuilder::Dialog(parent, name, kBoxSize);
   Transform& box = UiBuilder::BoxOf(panel);
+  ReflowNarrow(panel);
   calendar.rewardsCanvas = panel;
   UiBuilder::Label(box, "Title", "Daily Rewards",
                    UiPlace::At({0.5f, 1.0f}, {0.0f, -30.0f}, {900.0f, 110.0f}),
@@ -85,10 +126,10 @@ DailyRewards& RewardsCalendar::Build(Transform& parent, const std::string& name)
     card.interactable = false;  // the calendar opens the day that is ready
     UiBuilder::OnClick(card, calendar, &DailyRewards::ClaimReward);
     calendar.rewardsButton.push_back(card);
-    // Claimed: a green band with a tick over the card's lower half.
-    Image& claimed = UiBuilder::Picture(
-        cardObject.transform(), "Claimed",
-        UiPlace::At({0.5f, 0.0f}, {0.0f, 0.0f}, {kCardSize.x, 96.0f}), kClaimedBand, "", false);
+    // Claimed: a green band with a tick over the day's picture; its amount stays readable.
+    Image& claimed = UiBuilder::Picture(cardObject.transform(), "Claimed",
+                                        UiPlace::Centre({0.0f, 10.0f}, {kCardSize.x, 116.0f}),
+                                        kClaimedBand, "", false);
     UiBuilder::Picture(claimed.transform(), "Tick", UiPlace::Centre({-70.0f, 0.0f}, {56.0f, 56.0f}),
                        Colors::white, "Tick", false);
     UiBuilder::Label(claimed.transform(), "Label", "Claimed",
@@ -96,6 +137,13 @@ DailyRewards& RewardsCalendar::Build(Transform& parent, const std::string& name)
                      Colors::white);
     claimed.gameObject().SetActive(false);
     marks.marks.emplace_back(claimed.gameObject());
+    const int column = i % kNarrowColumns;
+    const int row = i / kNarrowColumns;
+    UiBuilder::Compact(cardObject, {kNarrowBelow, 0.0f},
+                       UiPlace::At(anchors::kTop,
+                                   {(static_cast<float>(column) - 1.0f) * kCardStep,
+                                    -static_cast<float>(row) * kNarrowRowStep},
+                                   kCardSize));
   }
 
   Button& claim = UiBuilder::MakeButton(box, "Claim", "Claim",
@@ -115,6 +163,7 @@ DailyRewards& RewardsCalendar::Build(Transform& parent, const std::string& name)
       box, "Close", "", UiPlace::At({1.0f, 1.0f}, {-20.0f, -20.0f}, {120.0f, 120.0f}),
       UiStyle::kQuiet, UiStyle::kButtonFont, "Close");
   UiBuilder::OnClick(close, calendar, &DailyRewards::CloseDailyRewards);
+  ReflowNarrowParts(box);
   return calendar;
 }
 

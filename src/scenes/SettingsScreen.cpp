@@ -217,6 +217,9 @@ void BuildLanguage(SettingsMenu&, Transform& page) {
 GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
                                   Ref<engine::AudioSource> click) {
   GameObject& screen = UiBuilder::Group(parent, name, UiPlace::Fill());
+  // The tab row and the pages' corner buttons share the top: the reference width keeps them
+  // apart.
+  UiBuilder::Scrolls(screen, {1920.0f, engine::Canvas::kSmallestLayoutSize.y});
   Transform& root = screen.transform();
   // Opaque and taking taps, so nothing of the screen beneath shows through or is tapped.
   UiBuilder::Picture(root, "Background", UiPlace::Fill(-UiStyle::kBleed), UiStyle::kBackground);
@@ -249,7 +252,7 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
     menu.pages.push_back(page);
     // The shown page's tab carries a bar along its foot.
     Image& mark = UiBuilder::Picture(tab.transform(), "Current",
-                                     UiPlace::At({0.5f, 0.0f}, {0.0f, 4.0f}, {240.0f, 10.0f}),
+                                     UiPlace::At({0.5f, 0.0f}, {0.0f, 4.0f}, {160.0f, 10.0f}),
                                      UiStyle::kAccent, "", false);
     current.pages.emplace_back(page);
     current.marks.emplace_back(mark.gameObject());

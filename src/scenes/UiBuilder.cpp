@@ -70,10 +70,29 @@ Slider& UiBuilder::Bar(Transform& parent, const std::string& name, const UiPlace
   return slider;
 }
 
+engine::ScrollPanel& UiBuilder::Scrolls(GameObject& screen, Vector2 minimum) {
+  auto& panel = screen.AddComponent<engine::ScrollPanel>();
+  panel.minimumSize = minimum;
+  return panel;
+}
+
+void UiBuilder::Compact(GameObject& object, Vector2 below, const UiPlace& place) {
+  auto& compact = object.AddComponent<engine::CompactPlace>();
+  compact.below = below;
+  compact.anchorMin = place.anchorMin;
+  compact.anchorMax = place.anchorMax;
+  compact.pivot = place.pivot;
+  compact.position = place.position;
+  compact.sizeDelta = place.size;
+}
+
 GameObject& UiBuilder::Dialog(Transform& parent, const std::string& name, Vector2 boxSize,
                               bool shown) {
   Image& backdrop = Picture(parent, name, UiPlace::Fill(-UiStyle::kBleed), UiStyle::kDim);
   Picture(backdrop.transform(), kBox, UiPlace::Centre({0.0f, 0.0f}, boxSize), UiStyle::kBox);
+  // The backdrop reaches kBleed past the screen: the box keeps kMargin from the screen's edge.
+  const float room = 2.0f * (UiStyle::kMargin + UiStyle::kBleed);
+  Scrolls(backdrop.gameObject(), boxSize + Vector2{room, room});
   backdrop.gameObject().SetActive(shown);
   return backdrop.gameObject();
 }

@@ -18,8 +18,11 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Color.h"
+#include "engine/ui/CompactPlace.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAnchor.h"
@@ -51,8 +54,18 @@ class UiBuilder {
   static Slider& Bar(Transform& parent, const std::string& name, const UiPlace& place,
                      const Color& fill = UiStyle::kPrimary, const Color& track = UiStyle::kTrack);
 
+  // A screen that keeps the room its layout needs: on a canvas smaller than `minimum` (a large
+  // interface size) it is laid out at that size and scrolls (wheel, drag, keyboard focus).
+  static engine::ScrollPanel& Scrolls(GameObject& screen,
+                                      Vector2 minimum = engine::Canvas::kSmallestLayoutSize);
+
+  // `object` takes `place` instead of its own while its parent is narrower than below.x or
+  // lower than below.y (0 leaves an axis out): a layout that reflows on a small canvas.
+  static void Compact(GameObject& object, Vector2 below, const UiPlace& place);
+
   // A dialog: a dimmed backdrop over the whole screen named `name` (hidden when `shown` is
-  // false) holding a cream box named "Box" of `boxSize` in the middle.
+  // false) holding a cream box named "Box" of `boxSize` in the middle. The backdrop scrolls
+  // when the box and a margin round it do not fit.
   static GameObject& Dialog(Transform& parent, const std::string& name, Vector2 boxSize,
                             bool shown = false);
   static Transform& BoxOf(GameObject& dialog);

@@ -200,6 +200,33 @@ TEST_F(AnimalBehaviourTest, EatingRefillsHungerAndTheAnimalWalksToRestAndSits) {
   EXPECT_FLOAT_EQ(at.z, 4.0f);
 }
 
+TEST_F(AnimalBehaviourTest, AtTheWaterBowlItDrinksAtTheFoodBowlItEatsAndBothEndOnTheWayToRest) {
+  struct Case {
+    const char* name;
+    bool hunger;
+  };
+  for (const Case& c : {Case{"food", true}, Case{"water", false}}) {
+    SCOPED_TRACE(c.name);
+    Animal_Physics& dog = Shelter(OnFloor(0.0f, 0.0f));
+    (c.hunger ? place().hungerValue : place().thirstValue) = 40;
+    c.hunger ? dog.CheckForHunger() : dog.CheckForThirst();
+    EXPECT_FALSE(Param(dog, "IsDrinking")) << "not on the way there";
+    bool& walking = c.hunger ? dog.canCheckFoodPathStatus : dog.canCheckWaterPathStatus;
+    ASSERT_TRUE(StepUntil([&] { return !walking; }, 10.0));
+    EXPECT_TRUE(Param(dog, "CanEat")) << "the game's at-a-bowl state, either bowl";
+    EXPECT_EQ(Param(dog, "IsDrinking"), !c.hunger);
+    StepSeconds(5.0);
+    EXPECT_FALSE(Param(dog, "CanEat"));
+    EXPECT_FALSE(Param(dog, "IsDrinking"));
+    EXPECT_TRUE(Param(dog, "CanWalk"));
+    Destroy(*dog.dogParent);
+    Destroy(place().gameObject());
+    Destroy(*director->dogCageHandler);
+    Destroy(*GameObject::Find("Floor"));
+    Step();
+  }
+}
+
 TEST_F(AnimalBehaviourTest, BothChecksInARowReachBothBowlsAtOnceAndCompleteTheLevel) {
   Animal_Physics& dog = Shelter(OnFloor(0.0f, 0.0f));
   dog.agent->updateRotation = false;  // the facing seen is the one set at the bowls

@@ -1,13 +1,15 @@
 // The care stations: the five washing and drying steps with their effects, close-ups, tools,
-// buttons and delays, the second rinse and the bandage completing the level, and frozen time
-// holding a step.
+// buttons and delays, the washed dog let shake the water off after each rinse, the second rinse
+// and the bandage completing the level, and frozen time holding a step.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "animals/Animal_Physics.h"
 #include "animals/WashDogHandler.h"
 #include "animals/bandage.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Outline.h"
 #include "support/AnimalsFixture.h"
 
@@ -43,6 +45,7 @@ class CareStationsTest : public AnimalsFixture {
       wash.*field = tool;
     }
     wash.PlayerhandNozzle2->SetActive(false);
+    wash.PetDog->AddComponent<Animator>().DeclareBool(Animal_Physics::kShakeOff);
     for (auto [field, name] : {std::pair{&WashDogHandler::NozzleButton, "NozzleButton"},
                                std::pair{&WashDogHandler::ShampooButton, "ShampooButton"},
                                std::pair{&WashDogHandler::SpangeButton, "SpangeButton"},
@@ -53,6 +56,9 @@ class CareStationsTest : public AnimalsFixture {
   }
 
   static bool Lit(const Ref<GameObject>& tool) { return tool->GetComponent<Outline>()->enabled(); }
+  static bool ShakesOff(WashDogHandler& wash) {
+    return wash.PetDog->GetComponent<Animator>()->GetBool(Animal_Physics::kShakeOff);
+  }
 };
 
 TEST_F(CareStationsTest, EachWashStepShowsItsEffectThenLightsTheNextToolAndHidesItsButton) {
@@ -68,19 +74,20 @@ TEST_F(CareStationsTest, EachWashStepShowsItsEffectThenLightsTheNextToolAndHides
     Field button;       // hidden when it ends
     bool buttonAtOnce;  // ... or already as it starts
     bool completes;
+    bool shakes;  // the washed dog may shake the water off when it ends
   };
   using W = WashDogHandler;
   const WashStep steps[] = {
       {"first rinse", &W::NozzleBtn, &W::Nozzle, &W::Camera, &W::PlayerHandNozzle, 5.0,
-       &W::playerhandShampoo, &W::NozzleButton, false, false},
+       &W::playerhandShampoo, &W::NozzleButton, false, false, true},
       {"shampoo", &W::ShampooBtn, &W::Shampo, &W::Camera, &W::playerhandShampoo, 4.0,
-       &W::playerHandSponge, &W::ShampooButton, false, false},
+       &W::playerHandSponge, &W::ShampooButton, false, false, false},
       {"sponge", &W::SpangeBtn, &W::Sponge, &W::Camera, &W::playerHandSponge, 5.0,
-       &W::PlayerhandNozzle2, &W::SpangeButton, false, false},
+       &W::PlayerhandNozzle2, &W::SpangeButton, false, false, false},
       {"second rinse", &W::NozzleBtn2, &W::Nozzle, &W::Camera, &W::PlayerhandNozzle2, 5.0, nullptr,
-       &W::NozzleButton, false, true},
+       &W::NozzleButton, false, true, true},
       {"drying", &W::DrayerBtn, &W::Drayer, &W::Camera2, &W::PlayerHandDrayer, 4.0, &W::PetDog,
-       &W::DrayerButton, true, false},
+       &W::DrayerButton, true, false, false},
   };
   WashDogHandler& wash = Station();
   for (const WashStep& s : steps) {
@@ -88,6 +95,7 @@ TEST_F(CareStationsTest, EachWashStepShowsItsEffectThenLightsTheNextToolAndHides
     (wash.*s.button)->SetActive(true);  // the second rinse hides the first rinse's button again
     const int completions = Completions();
     (wash.*(s.start))();
+    EXPECT_FALSE(ShakesOff(wash)) << "no shaking while a step goes on";
     EXPECT_TRUE((wash.*s.effect)->activeSelf());
     EXPECT_TRUE((wash.*s.closeUp)->activeSelf());
     EXPECT_EQ((wash.*s.button)->activeSelf(), !s.buttonAtOnce);
@@ -108,6 +116,7 @@ TEST_F(CareStationsTest, EachWashStepShowsItsEffectThenLightsTheNextToolAndHides
       EXPECT_TRUE(Lit(wash.*s.next));
     }
     EXPECT_EQ(Completions(), completions + (s.completes ? 1 : 0));
+    EXPECT_EQ(ShakesOff(wash), s.shakes);
     if (s.completes) Unfreeze();
   }
   EXPECT_TRUE(wash.Level5FootSetp->activeSelf()) << "drying shows the trail";

@@ -73,6 +73,31 @@ print pref Levels
   EXPECT_NE(out.str().find("[frame 0] 4: tap Canvas/Play"), std::string::npos) << out.str();
 }
 
+// A recording stores where the free pointer went as a share of the window, so what was clicked
+// at 1920 x 1080 is clicked again in a 1280 x 720 window (and a stray point is malformed).
+TEST_F(ScriptDriverTest, RecordedClicksLandOnTheSameButtonsInAWindowOfAnotherSize) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("shelter-record-" + std::to_string(getpid()));
+  ASSERT_EQ(Run("record " + file.string() + "\ntap Canvas/Play\nrecord stop\n"),
+            shelter::ScriptDriver::kPassed)
+      << out.str();
+  std::ifstream in(file);
+  const std::string recorded((std::istreambuf_iterator<char>(in)), {});
+  // Play's centre: (250, 160) from the lower left, so 0.13021 across and 0.85185 down.
+  EXPECT_NE(recorded.find("mouse point 0.13021 0.85185\n"), std::string::npos) << recorded;
+  EXPECT_EQ(recorded.find("mouse move"), std::string::npos) << recorded;
+
+  label->text = "Tap to play";
+  ui.SetScreenSize({1280.0f, 720.0f});
+  EXPECT_EQ(Run("include " + file.string() + "\nexpect text Canvas/Label \"Playing\"\n"),
+            shelter::ScriptDriver::kPassed)
+      << out.str();
+  std::filesystem::remove(file);
+  for (const char* stray : {"mouse point 1.5 0.5", "mouse point 0.5 -0.1", "mouse point 0.5"}) {
+    EXPECT_EQ(Run(stray), shelter::ScriptDriver::kMalformed) << stray;
+  }
+}
+
 TEST_F(ScriptDriverTest, FailuresNameTheLineWhatWasExpectedAndWhatWasFound) {
   struct Case {
     std::string script;

@@ -68,7 +68,10 @@ TEST_F(CarryingTest, PickingUpPutsTheObjectInTheHandAsAKinematicTrigger) {
   EXPECT_EQ(pickUps, 1);
   const Transform& hand = manager().interactionObjectPickupLocation->transform();
   EXPECT_EQ(box.transform().parent(), &hand);
-  EXPECT_LT(glm::distance(box.transform().position(), hand.position()), 1e-3f);
+  // Hung from the hand point by its top: the lid's unit box reaches 0.5 m above the origin,
+  // higher than the box's own 0.2 m.
+  EXPECT_LT(glm::distance(box.transform().position(), hand.position() - 0.5f * hand.up()), 1e-3f);
+  EXPECT_LT(glm::distance(box.transform().rotation() * Vec3::up, hand.up()), 1e-3f);
   const auto* body = box.GetComponent<Rigidbody>();
   EXPECT_TRUE(body->isKinematic);
   EXPECT_EQ(body->collisionDetectionMode, CollisionDetectionMode::Discrete);

@@ -94,7 +94,8 @@ Picture ReadPng(const std::string& path) {
   return picture;
 }
 
-// One virtual X server for the whole suite, on a display number nobody uses.
+// One virtual X server for the whole suite, on a display number nobody uses: a 1920 x 1080
+// screen, larger than the window's 1280 x 720, so full screen has somewhere to grow.
 class WindowSmokeTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -111,7 +112,7 @@ class WindowSmokeTest : public ::testing::Test {
       return;
     }
     std::vector<std::string> args{xvfb,        "-displayfd", std::to_string(ready[1]),
-                                  "-screen",   "0",          "1280x720x24",
+                                  "-screen",   "0",          "1920x1080x24",
                                   "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -651,6 +652,29 @@ TEST_F(WindowSmokeTest, ParticlesAreDrawnWhereTheEmitterIs) {
   EXPECT_GT(bright, 400) << "bright pixels about the emitter";
   // Far from it, only the sky and the dark ground.
   EXPECT_LT(Pixels::Luma(with.At(at.x + 400, at.y + 200)), 0.3f);
+}
+
+// Full screen on a server with no window manager (as Xvfb is) fills the whole display: the
+// picture is the display's size, and the splash's background reaches all four corners with the
+// paw in the middle, not a 1280 x 720 picture in one corner of a black screen.
+TEST_F(WindowSmokeTest, FullScreenFillsTheDisplay) {
+  const fs::path store = folder_ / "store.script";
+  std::ofstream(store) << "set pref settings.fullscreen 1\nframes 1\n";
+  ASSERT_EQ(RunProgram("--headless --script " + store.string()), 0) << Stderr();
+  const std::string shot = (folder_ / "full.png").string();
+  ASSERT_EQ(RunProgram("--frames 20 --screenshot " + shot, "SDL_AUDIODRIVER=dummy"), 0) << Stderr();
+  const Pixels p = ReadPixels(shot);
+  ASSERT_EQ(p.width, 1920);
+  ASSERT_EQ(p.height, 1080);
+  const float background = p.Brightness(20, 20);
+  EXPECT_GT(background, 0.1f) << "the top-left corner is black";
+  for (const auto& [x, y] : {std::pair{1900, 20}, {20, 1060}, {1900, 1060}}) {
+    EXPECT_NEAR(p.Brightness(x, y), background, 0.02f) << "the corner at " << x << ", " << y;
+  }
+  EXPECT_GT(p.Brightness(960, 430), background + 0.3f) << "no paw in the middle";
+  if (const char* keep = std::getenv("SHELTER_KEEP_SCREENSHOT")) {
+    fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+  }
 }
 
 #endif  // SHELTER_TEST_WINDOW

@@ -69,7 +69,7 @@ Animal_Physics& AnimalsFixture::Dog(const Vector3& at) {
   animal.dogParent = dog;
   animal.agent = dog.AddComponent<NavMeshAgent>();
   animal.animator = dog.AddComponent<Animator>(std::initializer_list<std::string_view>{
-      "CanWalk", "CanSit", "CanGetUp", "CanEat", "PickedUp"});
+      "CanWalk", "CanSit", "CanGetUp", "CanEat", "PickedUp", "IsDrinking", "ShakeOff"});
   return animal;
 }
 

@@ -1,6 +1,7 @@
 # The delivery drone: a dark body with four arms, four rotors that spin ("Rotor.1".."Rotor.4",
-# each turning about its own upright axis) and the parcel it carries underneath. Its origin is
-# the game object's: the game's drone is 1.2 x 0.3 x 1.2 m about it.
+# each turning about its own upright axis) and the hook its parcel hangs from (the parcel is a
+# model of its own, drone_parcel.glb, as the drone lets it go). Its origin is the game
+# object's: the game's drone is 1.2 x 0.3 x 1.2 m about it.
 import math
 import os
 import sys
@@ -13,8 +14,6 @@ props.clear()
 shell = props.material("Shell", (0.2, 0.21, 0.25), 0.4, 0.2)
 accent = props.material("Accent", (0.95, 0.55, 0.1), 0.4)
 blade = props.material("Blade", (0.85, 0.86, 0.88), 0.5)
-parcel = props.material("Parcel", (0.72, 0.55, 0.34), 0.9)
-tape = props.material("Tape", (0.2, 0.45, 0.85), 0.6)
 drone = props.root("Drone")
 props.box("Body", (0, 0, 0.02), (0.5, 0.5, 0.16), shell, 0.05, drone, 3)
 props.box("Top", (0, 0, 0.12), (0.3, 0.3, 0.06), accent, 0.03, drone)
@@ -31,7 +30,6 @@ for i, (x, y) in enumerate(((0.42, 0.42), (-0.42, 0.42), (-0.42, -0.42), (0.42, 
     bpy.context.scene.cursor.location = (x, y, 0.11)
     bpy.ops.object.origin_set(type="ORIGIN_CURSOR")
     rotor.parent = drone
-props.box("Parcel", (0, 0, -0.2), (0.4, 0.3, 0.25), parcel, 0.02, drone)
-props.box("ParcelTape", (0, 0, -0.2), (0.42, 0.06, 0.26), tape, 0.0, drone)
 props.box("Hook", (0, 0, -0.05), (0.04, 0.04, 0.1), shell, 0.0, drone)
+props.box("Claw", (0, 0, -0.1), (0.16, 0.04, 0.03), shell, 0.0, drone)
 props.export("drone.glb")

@@ -42,21 +42,34 @@ ClipChoice ClipChooser::Choose(const ModelData& model, const Animator* animator,
     hasPosition_ = true;
   }
 
+  // A shake starts as the game says the animal may shake off the water, and lasts one shake.
+  const bool shakeOff = Parameter(animator, "ShakeOff");
+  if (shakeOff && !shakeOff_) {
+    const int shake = model.FindClip("Shake");
+    shakeSeconds_ = shake >= 0 ? model.clips[shake].duration : kShakeSeconds;
+  } else {
+    shakeSeconds_ = std::max(0.0f, shakeSeconds_ - seconds);
+  }
+  shakeOff_ = shakeOff;
+
   State next = State::Idle;
   if (Parameter(animator, "PickedUp")) {
     next = State::Carried;
   } else if (Parameter(animator, "CanEat")) {
-    next = State::Eat;
+    next = Parameter(animator, "IsDrinking") ? State::Drink : State::Eat;
   } else if (Parameter(animator, "CanWalk")) {
     next = State::Walk;
+  } else if (shakeSeconds_ > 0.0f) {
+    next = State::Shake;
   } else if (Parameter(animator, "CanSit")) {
     next = State::Sit;
   } else if (animation != nullptr && animation->isPlaying()) {
     next = State::Clip;
   }
 
-  // A happy wag after being put down or after a meal.
-  if ((state_ == State::Carried || state_ == State::Eat) && next != state_) {
+  // A happy wag after being put down or after a meal or a drink.
+  if ((state_ == State::Carried || state_ == State::Eat || state_ == State::Drink) &&
+      next != state_) {
     wagSeconds_ = kWagSeconds;
   }
   if (next != State::Idle && next != State::Clip) wagSeconds_ = 0.0f;
@@ -68,6 +81,11 @@ ClipChoice ClipChooser::Choose(const ModelData& model, const Animator* animator,
   switch (next) {
     case State::Carried: choice.clip = "Carried"; break;
     case State::Eat: choice.clip = "Eat"; break;
+    case State::Drink: choice.clip = "Drink"; break;
+    case State::Shake:
+      choice.clip = "Shake";
+      choice.loop = false;
+      break;
     case State::Walk: {
       choice.clip = "Walk";
       const int walk = model.FindClip("Walk");

@@ -19,16 +19,18 @@ struct QualityProfile {
   float shadowDistance = 40.0f;   // metres of view the shadow map covers
   int shadowTaps = 4;             // filtered lookups per pixel (each a 2 x 2 comparison)
   bool antiAliasing = true;       // FXAA on the finished picture
+  int edgeBlends = 2;             // FXAA's filtered reads along an edge: 2, or 4 (longer blend)
   float particleScale = 1.0f;     // of each emitter's particle count
   float drawDistance = 160.0f;    // metres; beyond it nothing is drawn and fog is complete
 
   static QualityProfile Of(GraphicsQuality quality) {
     switch (quality) {
       // Measured under Xvfb on llvmpipe (docs/render.md): the finishing pass with FXAA costs
-      // about a third of a Medium frame, so Medium draws 0.85 of the pixels to pay for it.
-      case GraphicsQuality::Low: return {0.75f, 0, 0.0f, 0, false, 0.35f, 90.0f};
+      // about a fifth of a Medium frame, so Medium draws 0.85 of the pixels and blends along
+      // edges with two reads instead of four (two more cost a tenth of the frame).
+      case GraphicsQuality::Low: return {0.75f, 0, 0.0f, 0, false, 2, 0.35f, 90.0f};
       case GraphicsQuality::Medium: return {};
-      case GraphicsQuality::High: return {1.0f, 2048, 60.0f, 9, true, 1.0f, 260.0f};
+      case GraphicsQuality::High: return {1.0f, 2048, 60.0f, 9, true, 4, 1.0f, 260.0f};
     }
     return {};
   }

@@ -53,6 +53,10 @@ constexpr int kCloudUnit = 4;
 
 constexpr int kSurfaceSize = 256;  // every surface texture is this square
 
+// The sky's grid over the screen: cells of about 53 x 30 pixels on a 1280 x 720 window.
+constexpr int kSkyColumns = 24;
+constexpr int kSkyRows = 24;
+
 // The surface textures' files (in SurfaceTexture's order after None) and the world size of
 // one repeat in metres.
 struct SurfaceFile {
@@ -143,6 +147,17 @@ bool Inside(const std::array<glm::vec4, 6>& planes, const glm::vec3& centre, flo
   return true;
 }
 
+// Whether a caster's sphere, swept along the sun's direction (`toward`), can reach inside the
+// view: a plane the sphere lies outside of, with the sun pushing it further out, rules it out.
+bool ShadowReaches(const std::array<glm::vec4, 6>& view, const glm::vec3& toward,
+                   const glm::vec3& centre, float radius) {
+  for (const glm::vec4& p : view) {
+    const glm::vec3 n(p);
+    if (glm::dot(n, centre) + p.w < -radius && glm::dot(n, toward) <= 0.0f) return false;
+  }
+  return true;
+}
+
 float LargestScale(const glm::mat4& m) {
   return std::max(
       {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
@@ -206,10 +221,10 @@ void SceneRenderer::DeletePrograms() {
 
 void SceneRenderer::SetQuality(const QualityProfile& quality) {
   const int taps = LitTaps();
-  const bool smoothing = quality_.antiAliasing;
+  const int smoothing = Smoothing();
   quality_ = quality;
   // Init builds them for this quality; they change only with what is compiled into them.
-  if (shapes_.id == 0 || (LitTaps() == taps && quality_.antiAliasing == smoothing)) return;
+  if (shapes_.id == 0 || (LitTaps() == taps && Smoothing() == smoothing)) return;
   DeletePrograms();
   std::string error;
   if (!BuildPrograms(error)) platform::Log::Error("render: " + error);
@@ -231,10 +246,14 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
   meshShadow_.id = shapeShadow_.id != 0
                        ? Link(depthOnly + "#define MESH\n", kSurfaceVertex, kShadowFragment, error)
                        : 0;
-  skyProgram_ = meshShadow_.id != 0 ? Link("", kFullScreenVertex, kSkyFragment, error) : 0;
+  const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(kSkyColumns) +
+                              "\n#define SKY_ROWS " + std::to_string(kSkyRows) + "\n";
+  skyProgram_ = meshShadow_.id != 0 ? Link(skyGrid, kSkyVertex, kSkyFragment, error) : 0;
   particleProgram_ = skyProgram_ != 0 ? Link("", kParticleVertex, kParticleFragment, error) : 0;
-  finishProgram_ = particleProgram_ != 0 ? Link(quality_.antiAliasing ? "#define FXAA\n" : "",
-                                                kFullScreenVertex, kFinishFragment, error)
+  const std::string fxaa =
+      "#define FXAA\n#define FXAA_BLENDS " + std::to_string(Smoothing()) + "\n";
+  finishProgram_ = particleProgram_ != 0 ? Link(Smoothing() > 0 ? fxaa : "", kFullScreenVertex,
+                                                kFinishFragment, error)
                                          : 0;
   if (finishProgram_ == 0) return false;
 
@@ -250,6 +269,7 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
     p->skinned = at("uSkinned");
     p->shadowMatrix = at("uShadowMatrix");
     p->shadowTexel = at("uShadowTexel");
+    p->shadowNormal = at("uShadowNormal");
     p->sun = at("uSunDirection");
     p->sunColor = at("uSunColor");
     p->skyAmbient = at("uSkyAmbient");
@@ -478,7 +498,7 @@ void SceneRenderer::EnsureTargets(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) const {
+bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) {
   if (quality_.shadowSize <= 0) return false;
   // The part of the view the map covers: from the eye to the shadow distance. Its bounding
   // sphere has the same size however the camera turns, so the map's texels stay the same size.
@@ -518,6 +538,13 @@ bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProje
   const glm::mat4 lightProjection =
       glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kCasterReach);
   lightViewProjection = lightProjection * lightView;
+
+  // The part of the view that receives the map's shadows: the view's sides, ending where the
+  // map's sphere ends ahead. Casters whose shadow cannot fall into it are left out.
+  shadowView_ = ViewPlanes(frame.projection * frame.view);
+  const glm::vec3 forward = -glm::vec3(frame.view[0][2], frame.view[1][2], frame.view[2][2]);
+  const float ahead = glm::dot(centre - frame.cameraPosition, forward) + radius;
+  shadowView_[5] = glm::vec4(-forward, glm::dot(forward, frame.cameraPosition) + ahead);
   return true;
 }
 
@@ -529,6 +556,7 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
   constexpr int kKinds = kMeshKindCount;
   constexpr int kGroups = 8 * kKinds;
   const float focal = frame.projection[1][1];  // view heights per unit at distance 1, halved
+  const glm::vec3 toward = glm::normalize(frame.lightDirection);
   batch.groups.resize(frame.items.size());
   std::array<int, kGroups + 1> start{};
   for (std::size_t i = 0; i < frame.items.size(); ++i) {
@@ -544,6 +572,7 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
     const glm::vec3 centre(item.model[3]);
     const float radius = LargestScale(item.model);
     if (!Inside(planes, centre, radius)) continue;
+    if (shadow && !ShadowReaches(shadowView_, toward, centre, radius)) continue;
     const float distance = glm::length(centre - frame.cameraPosition);
     if (distance - radius > frame.fogEnd) continue;  // past the draw distance
     // A shadow shows no facets: casters always use the coarse meshes.
@@ -567,8 +596,24 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
   }
   std::array<int, kGroups> next{};
   std::copy(start.begin(), start.end() - 1, next.begin());
+  // Opaque shapes nearest first, so the depth test rejects the pixels they hide before any
+  // shading (a software renderer shades every pixel it does not reject); see-through ones keep
+  // the frame's order (their keys tie, and the sort is stable).
+  batch.order.clear();
   for (std::size_t i = 0; i < frame.items.size(); ++i) {
     if (batch.groups[i] < 0) continue;
+    const bool seeThrough = batch.groups[i] >= 4 * kKinds;
+    const float key = shadow || seeThrough
+                          ? 0.0f
+                          : glm::length(glm::vec3(frame.items[i].model[3]) - frame.cameraPosition);
+    batch.order.push_back({key, static_cast<int>(i)});
+  }
+  if (!shadow) {
+    std::stable_sort(batch.order.begin(), batch.order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  for (const auto& [key, index] : batch.order) {
+    const auto i = static_cast<std::size_t>(index);
     const SceneDrawItem& item = frame.items[i];
     Instance& out =
         batch
@@ -591,10 +636,13 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
                batch.instances.data(), GL_STREAM_DRAW);
 }
 
-void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough, bool plain) {
+void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough, bool plain, Lying lying) {
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
   for (const Run& run : batch.runs) {
     if (run.seeThrough != seeThrough || run.plain != plain) continue;
+    const auto kind = static_cast<MeshKind>(run.mesh % kMeshKindCount);
+    const bool flat = kind == MeshKind::Plane || kind == MeshKind::Quad;
+    if ((lying == Lying::Flat && !flat) || (lying == Lying::Standing && flat)) continue;
     const GpuMesh& mesh = meshes_[static_cast<std::size_t>(run.mesh)];
     glBindVertexArray(mesh.vao);
     // GL 3.3 has no base instance: the instance attributes are pointed at the run's first shape.
@@ -664,7 +712,12 @@ void SceneRenderer::DrawShadowMap(const SceneFrame& frame, const glm::mat4& ligh
   glUseProgram(shapeShadow_.id);
   glUniformMatrix4fv(shapeShadow_.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
   Fill(frame, planes, true, shadow_);
-  DrawRuns(shadow_, false, true);
+  // The shapes are closed, so either side's faces give the same outline to the sun: one side
+  // halves the pass's pixels. Loaded meshes may be open and keep both.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  DrawRuns(shadow_, false, true, Lying::Any);
+  glDisable(GL_CULL_FACE);
   if (!frame.meshes.empty()) {
     glUseProgram(meshShadow_.id);
     glUniformMatrix4fv(meshShadow_.viewProjection, 1, GL_FALSE,
@@ -688,6 +741,9 @@ void SceneRenderer::SetLighting(const SceneFrame& frame, const SurfaceProgram& p
   glUniform1f(p.fogEnd, frame.fogEnd);
   glUniform1f(p.time, frame.time);
   glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+  constexpr float kShadowNudge = 0.05f;  // metres off a surface its shadow is looked up at
+  const glm::mat3 shadowNormal = glm::mat3(shadowMatrix) * kShadowNudge;
+  glUniformMatrix3fv(p.shadowNormal, 1, GL_FALSE, glm::value_ptr(shadowNormal));
   const float texel = 1.0f / static_cast<float>(std::max(1, shadowSize_));
   glUniform2f(p.shadowTexel, texel, texel);
   const int scales = glGetUniformLocation(p.id, "uSurfaceScale");
@@ -713,7 +769,7 @@ void SceneRenderer::DrawSky(const SceneFrame& frame) {
   // Only where nothing was drawn: the far plane passes the depth test only on cleared depth.
   glDepthMask(GL_FALSE);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
   glDepthMask(GL_TRUE);
 }
 
@@ -757,7 +813,6 @@ void SceneRenderer::Finish(int width, int height) {
   glUseProgram(finishProgram_);
   glUniform2f(glGetUniformLocation(finishProgram_, "uTexel"), 1.0f / sceneWidth_,
               1.0f / sceneHeight_);
-  glUniform1i(glGetUniformLocation(finishProgram_, "uAntiAliasing"), quality_.antiAliasing ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, sceneColor_);
   glBindVertexArray(emptyVao_);
@@ -817,17 +872,24 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
 
   const std::array<glm::vec4, 6> planes = ViewPlanes(frame.projection * frame.view);
   Fill(frame, planes, false, main_);
+  // What stands first, then what lies flat (the ground covers much of the view and most of
+  // it is hidden), so the depth test spares the hidden part its shading. Decals lie after the
+  // ground they lie on, as before.
   glUseProgram(plainShapes_.id);
   SetLighting(frame, plainShapes_, shadowMatrix);
-  DrawRuns(main_, false, true);
+  DrawRuns(main_, false, true, Lying::Standing);
   glUseProgram(shapes_.id);
   SetLighting(frame, shapes_, shadowMatrix);
-  DrawRuns(main_, false, false);
+  DrawRuns(main_, false, false, Lying::Standing);
   if (!frame.meshes.empty()) {
     glUseProgram(meshProgram_.id);
     SetLighting(frame, meshProgram_, shadowMatrix);
     DrawMeshes(frame, meshProgram_, planes, Pass::Opaque);
   }
+  glUseProgram(plainShapes_.id);
+  DrawRuns(main_, false, true, Lying::Flat);
+  glUseProgram(shapes_.id);
+  DrawRuns(main_, false, false, Lying::Flat);
   DrawSky(frame);
 
   // See-through shapes over everything opaque and the sky, then the particles.
@@ -835,9 +897,9 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   glUseProgram(plainShapes_.id);
-  DrawRuns(main_, true, true);
+  DrawRuns(main_, true, true, Lying::Any);
   glUseProgram(shapes_.id);
-  DrawRuns(main_, true, false);
+  DrawRuns(main_, true, false, Lying::Any);
   if (!frame.meshes.empty()) {
     glUseProgram(meshProgram_.id);
     DrawMeshes(frame, meshProgram_, planes, Pass::SeeThrough);

@@ -14,8 +14,10 @@
 // filmic tone curve and sRGB encoding. The outline rim is mixed in after, so it stays vivid.
 // Batching: primitives go into one instance buffer per frame, grouped by pass (opaque, then
 // see-through), detail and mesh kind, one instanced draw per group; the shadow pass does the
-// same with the shapes inside the sun's box. Loaded meshes are one draw each. Shapes wholly
-// outside the view or past the draw distance are left out; small ones use coarse meshes.
+// same with the shapes inside the sun's box whose shadow can fall into the view. Loaded meshes
+// are one draw each. Shapes wholly outside the view or past the draw distance are left out;
+// small ones use coarse meshes. Opaque shapes are drawn nearest first and the flat ground
+// last, so the depth test spares hidden pixels their shading.
 // Design decision: the view is drawn into a framebuffer of its own at the quality's scale
 // and finished by one full-screen pass (FXAA where the quality asks), so resolution scale and
 // anti-aliasing cost one pass and no multisampling - which a software renderer pays for per
@@ -88,21 +90,24 @@ class SceneRenderer {
   struct Batch {
     std::vector<Instance> instances;  // kept between frames, so batching does not allocate
     std::vector<Run> runs;
-    std::vector<int> groups;  // per frame item: its group, -1 when not drawn
+    std::vector<int> groups;                   // per frame item: its group, -1 when not drawn
+    std::vector<std::pair<float, int>> order;  // drawn items by distance, then frame order
     unsigned buffer = 0;
   };
   struct SurfaceProgram {
     unsigned id = 0;
     int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, rimColor = -1, look = -1,
-        firstJoint = -1, skinned = -1, shadowMatrix = -1, shadowTexel = -1, sun = -1, sunColor = -1,
-        skyAmbient = -1, groundAmbient = -1, camera = -1, fogColor = -1, fogStart = -1, fogEnd = -1,
-        time = -1;
+        firstJoint = -1, skinned = -1, shadowMatrix = -1, shadowTexel = -1, shadowNormal = -1,
+        sun = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, camera = -1, fogColor = -1,
+        fogStart = -1, fogEnd = -1, time = -1;
   };
   enum class Pass { Opaque, SeeThrough, Shadow };
 
   bool BuildPrograms(std::string& error);
   // The lit programs' filtered shadow lookups per pixel for the quality (0: no shadows).
   int LitTaps() const { return quality_.shadowSize > 0 ? quality_.shadowTaps : 0; }
+  // The finishing pass's filtered reads along an edge (0: no FXAA).
+  int Smoothing() const { return quality_.antiAliasing ? quality_.edgeBlends : 0; }
   void DeletePrograms();
   void LoadTextures(const std::string& texturesDir);
   void UploadModels(const SceneModels& models);
@@ -111,11 +116,14 @@ class SceneRenderer {
   // only), then uploads it.
   void Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>& planes, bool shadow,
             Batch& batch);
-  void DrawRuns(const Batch& batch, bool seeThrough, bool plain);
+  // Which runs by how their shapes lie: flat (planes and decals), standing, or any.
+  enum class Lying { Flat, Standing, Any };
+  void DrawRuns(const Batch& batch, bool seeThrough, bool plain, Lying lying);
   void DrawMeshes(const SceneFrame& frame, const SurfaceProgram& program,
                   const std::array<glm::vec4, 6>& planes, Pass pass);
   // The sun's view fitted around the near part of the camera's view; false when shadows are off.
-  bool FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) const;
+  // Also sets `shadowView_`.
+  bool FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection);
   void DrawShadowMap(const SceneFrame& frame, const glm::mat4& lightViewProjection);
   void SetLighting(const SceneFrame& frame, const SurfaceProgram& program,
                    const glm::mat4& shadowMatrix);
@@ -142,6 +150,7 @@ class SceneRenderer {
   // The shadow map.
   unsigned shadowFramebuffer_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 0;
+  std::array<glm::vec4, 6> shadowView_{};  // planes round the part of the view the map shades
   // The 3D picture before finishing.
   unsigned sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
   int sceneWidth_ = 0, sceneHeight_ = 0;

@@ -42,6 +42,10 @@ flat out vec4 vColor;
 flat out vec4 vLook;
 flat out vec4 vRimColor;
 #endif
+#if SHADOW_TAPS > 0
+uniform mat4 uShadowMatrix;
+out vec3 vShadowAt;  // where in the sun's map
+#endif
 void main() {
 #ifdef MESH
   vec3 position = aPosition;
@@ -74,6 +78,11 @@ void main() {
 #ifndef SHADOW
   vWorld = world.xyz;
 #endif
+#if SHADOW_TAPS > 0
+  // The map is an orthographic view, so its coordinates are linear across a triangle: worked
+  // out here once per vertex instead of once per pixel.
+  vShadowAt = (uShadowMatrix * world).xyz;
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -89,7 +98,10 @@ uniform sampler2DArray uSurfaces;
 uniform float uSurfaceScale[16];  // world metres per texture repeat, per layer
 uniform sampler2D uBase;
 uniform sampler2DShadow uShadow;
-uniform mat4 uShadowMatrix;
+#if SHADOW_TAPS > 0
+in vec3 vShadowAt;
+uniform mat3 uShadowNormal;  // a world direction to the map's units, times the nudge off a surface
+#endif
 uniform vec2 uShadowTexel;
 uniform vec3 uSunDirection;  // towards which the sun shines
 uniform vec3 uSunColor;      // linear
@@ -143,8 +155,9 @@ float SunLight(vec3 n) {
 #if SHADOW_TAPS == 0
   return 1.0;
 #else
-  vec4 p = uShadowMatrix * vec4(vWorld + n * 0.05, 1.0);
-  vec3 q = p.xyz / p.w;
+  // Looked up a little off the surface, along the normal on the side the eye sees, so a
+  // surface does not shadow itself at grazing sun.
+  vec3 q = vShadowAt + uShadowNormal * n;
   vec2 border = abs(q.xy * 2.0 - 1.0);
   float fade = smoothstep(0.85, 1.0, max(border.x, border.y));
   float depth = min(q.z, 1.0) - 0.0012;
@@ -231,8 +244,10 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(
-in vec2 vNdc;
+// The sky as a grid over the screen at the far plane: the gradient, the sun's glow and the
+// tone curve are worked out per vertex (they change slowly across the sky); only the clouds
+// and the sun's disc, which have sharp detail, per pixel.
+const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
 uniform vec3 uSunDirection;
@@ -240,35 +255,57 @@ uniform vec3 uSunColor;
 uniform vec3 uHorizon;  // linear
 uniform vec3 uZenith;
 uniform vec3 uGround;
-uniform sampler2D uClouds;
-uniform float uTime;
-out vec4 fragColor;
-
+out vec3 vDirection;
+out vec3 vSky;     // display tones
+out vec3 vCloud;   // display tones
+out float vCloudy;  // how much cloud this part of the sky may show
 vec3 Display(vec3 c) {
   c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
   return pow(c, vec3(1.0 / 2.2));
 }
+void main() {
+  int cell = gl_VertexID / 6;
+  int corner = gl_VertexID - cell * 6;
+  ivec2 at = ivec2(cell % SKY_COLUMNS, cell / SKY_COLUMNS);
+  at += ivec2(corner == 1 || corner == 4 || corner == 5 ? 1 : 0,
+              corner == 2 || corner == 3 || corner == 5 ? 1 : 0);
+  vec2 ndc = vec2(at) / vec2(SKY_COLUMNS, SKY_ROWS) * 2.0 - 1.0;
+  // The direction is linear across the screen before it is normalised, so the pixels get it
+  // exactly by interpolation.
+  vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+  vDirection = (far.xyz - uCamera * far.w) * sign(far.w);
+  vec3 d = normalize(vDirection);
+  float up = d.y;
+  vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, pow(max(up, 0.0), 0.6))
+                       : mix(uHorizon, uGround, smoothstep(0.0, 0.25, -up));
+  float facing = max(dot(d, normalize(-uSunDirection)), 0.0);
+  vSky = Display(sky + uSunColor * pow(facing, 12.0) * 0.25);
+  vCloud = Display(mix(uHorizon * 1.25, vec3(1.15, 1.12, 1.08), 0.55 + 0.45 * facing));
+  vCloudy = smoothstep(0.0, 0.18, up) * 0.92;
+  gl_Position = vec4(ndc, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vDirection;
+in vec3 vSky;
+in vec3 vCloud;
+in float vCloudy;
+uniform vec3 uSunDirection;
+uniform sampler2D uClouds;
+uniform float uTime;
+out vec4 fragColor;
 
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 d = normalize(far.xyz / far.w - uCamera);
-  float up = d.y;
-  vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6))
-                       : mix(uHorizon, uGround, smoothstep(0.0, 0.25, -up));
-  vec3 toSun = normalize(-uSunDirection);
-  float facing = max(dot(d, toSun), 0.0);
+  vec3 d = normalize(vDirection);
   // Clouds: a tiling cloud picture on a layer high above, drifting with the wind, thinning
   // towards the horizon.
-  if (up > 0.0) {
-    vec2 at = d.xz / (up + 0.08) * 0.22 + vec2(uTime * 0.004, uTime * 0.0015);
-    float cover = texture(uClouds, at).r;
-    float cloud = smoothstep(0.46, 0.78, cover) * smoothstep(0.0, 0.18, up);
-    vec3 cloudColour = mix(uHorizon * 1.25, vec3(1.15, 1.12, 1.08), 0.55 + 0.45 * facing);
-    sky = mix(sky, cloudColour, cloud * 0.92);
-    facing *= 1.0 - cloud;
-  }
-  sky += uSunColor * (pow(facing, 900.0) * 12.0 + pow(facing, 12.0) * 0.25);
-  fragColor = vec4(Display(sky), 1.0);
+  vec2 at = d.xz / (max(d.y, 0.0) + 0.08) * 0.22 + vec2(uTime * 0.004, uTime * 0.0015);
+  float cloud = smoothstep(0.46, 0.78, texture(uClouds, at).r) * vCloudy;
+  vec3 sky = mix(vSky, vCloud, cloud);
+  // The sun's disc, hidden behind a cloud.
+  float disc = min(pow(max(dot(d, -uSunDirection), 0.0), 900.0) * 12.0, 1.0) * (1.0 - cloud);
+  fragColor = vec4(mix(sky, vec3(1.0, 0.98, 0.93), disc), 1.0);
 }
 )";
 
@@ -315,7 +352,8 @@ void main() {
 )";
 
 // Scales the finished 3D picture to the window, smoothing stair-stepped edges on the way
-// (FXAA: blur along the edge's direction where the local contrast says there is one).
+// (FXAA: blur along the edge's direction where the local contrast says there is one, with
+// FXAA_BLENDS filtered reads along it: 2, or 4 for a longer blend on long shallow edges).
 const char* const kFinishFragment = R"(
 in vec2 vNdc;
 uniform sampler2D uScene;
@@ -350,10 +388,15 @@ void main() {
   vec2 middle = (vec2(at) + 0.5) * uTexel;
   vec3 a = 0.5 * (texture(uScene, middle + dir * (1.0 / 3.0 - 0.5)).rgb +
                   texture(uScene, middle + dir * (2.0 / 3.0 - 0.5)).rgb);
+#if FXAA_BLENDS >= 4
+  // Two more reads further along the edge, taken unless they cross into another edge.
   vec3 b = a * 0.5 + 0.25 * (texture(uScene, middle - dir * 0.5).rgb +
                              texture(uScene, middle + dir * 0.5).rgb);
   float lB = Luma(b);
   fragColor = vec4(flat_ ? centre : ((lB < lo || lB > hi) ? a : b), 1.0);
+#else
+  fragColor = vec4(flat_ ? centre : a, 1.0);
+#endif
 #endif
 }
 )";

@@ -100,12 +100,32 @@ int Window::height() const {
 
 void Window::SetFullscreen(bool fullscreen) {
   if (fullscreen == fullscreen_) return;
+  if (fullscreen) {
+    // The window is first made as large as its display: SDL takes the display's size for the
+    // drawable at once, but an X server with no window manager (Xvfb, a kiosk) ignores the
+    // full-screen request, and the real window would stay small, the picture in its corner.
+    // With a window manager this is simply undone by the full-screen state.
+    Placement(windowedX_, windowedY_, windowedWidth_, windowedHeight_);
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) == 0) {
+      SDL_SetWindowPosition(window_, display.x, display.y);
+      SDL_SetWindowSize(window_, display.w, display.h);
+    }
+  }
   if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
     fullscreen_ = fullscreen;
+    if (!fullscreen && windowedWidth_ > 0) {
+      SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+      SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
   } else {
     platform::Log::Warning(std::string("render: fullscreen switch refused: ") + SDL_GetError());
     platform::Notices::Post("Full screen is not available here; the game stays in its window.",
                             platform::NoticeSeverity::Warning, 8.0);
+    if (fullscreen && windowedWidth_ > 0) {
+      SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+      SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+    }
   }
 }
 

@@ -8,7 +8,8 @@
 // to them and the game would run unseen.
 // Design decision: the window is resizable and keeps drawing at its drawable size in pixels
 // (not points), so screenshots and UI rects agree with what GL draws; fullscreen is the
-// desktop kind (no mode switch), quick to toggle and safe under Xvfb.
+// desktop kind (no mode switch), quick to toggle and safe under Xvfb: the window is also
+// sized to its display, so a server without a window manager shows the game on all of it.
 #pragma once
 
 #include <string>
@@ -50,6 +51,11 @@ class Window {
   void* context_ = nullptr;
   bool videoStarted_ = false;
   bool fullscreen_ = false;
+  // Where the window was before it went full screen, to go back there.
+  int windowedX_ = 0;
+  int windowedY_ = 0;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
 };
 
 }  // namespace engine

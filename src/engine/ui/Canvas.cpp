@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -23,10 +22,7 @@ float Canvas::scaleFactor() const {
   const float match = Clamp01(matchWidthOrHeight);
   const float fitted = std::exp2(logWidth + (logHeight - logWidth) * match);
   const float uiScale = ui != nullptr ? ui->uiScale() : 1.0f;
-  if (uiScale <= 1.0f) return fitted * uiScale;
-  // Growing stops where the canvas would get smaller than the layouts are made for.
-  const float largest = std::min(screen.x / kSmallestGrownSize.x, screen.y / kSmallestGrownSize.y);
-  return std::min(fitted * uiScale, std::max(fitted, largest));
+  return fitted * uiScale;
 }
 
 Rect Canvas::rootRect() const {

@@ -8,8 +8,8 @@
 // Screen space: canvas units are reference pixels; scaleFactor() = screen pixels per unit,
 // 2^lerp(log2(w / 1920), log2(h / 1080), matchWidthOrHeight), so 0 keeps the width, 1 the
 // height and 0.5 splits the difference when the window's aspect differs from 16:9; times the
-// player's UI scale (UiSystem::uiScale), which grows the UI only while the canvas keeps at least
-// kSmallestGrownSize units, so no screen's buttons are pushed off it.
+// player's UI scale (UiSystem::uiScale), all the way: a canvas smaller than a screen's layout
+// needs is the screen's business (ScrollPanel scrolls it, CompactPlace reflows it).
 // World space: the canvas rect is its own size (sizeDelta), centred on its pivot at
 // worldCenter(), `worldUnitSize` metres per unit, always facing the camera (stats panels over
 // the cages).
@@ -36,8 +36,9 @@ class Canvas : public Component {
   int sortingOrder = 0;
   Vector2 referenceResolution{1920.0f, 1080.0f};
   float matchWidthOrHeight = 0.5f;
-  // A 2400 x 1080 phone's canvas is about 2150 x 970 units; every screen fits in this.
-  static constexpr Vector2 kSmallestGrownSize{1720.0f, 970.0f};
+  // A 2400 x 1080 phone's canvas is about 2150 x 970 units; every screen's layout fits in this,
+  // so a screen given this as its ScrollPanel minimum scrolls only on smaller canvases.
+  static constexpr Vector2 kSmallestLayoutSize{1720.0f, 970.0f};
 
   // World space only.
   Ref<Transform> followTarget;

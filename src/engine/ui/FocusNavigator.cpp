@@ -9,6 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollPanel.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiSystem.h"
@@ -42,6 +44,63 @@ void Collect(const Transform& node, std::vector<Selectable*>& out) {
 
 Vector2 Centre(const Rect& r) { return {r.x + r.width * 0.5f, r.y + r.height * 0.5f}; }
 
+// Scrolls the widget into view: the list brings the entry into its window, then the panel
+// brings the list (and so the entry) onto the screen.
+void RevealIn(Selectable& widget) {
+  for (Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
+    const auto* rect = RectTransform::Of(&widget.transform());
+    if (rect == nullptr) return;
+    GameObject& owner = t->gameObject();
+    if (auto* list = owner.GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
+      list->Reveal(rect->canvasRect());
+    }
+    if (auto* panel = owner.GetComponent<ScrollPanel>();
+        panel && panel->isActiveAndEnabled() && panel->overflows()) {
+      panel->Reveal(rect->canvasRect());
+    }
+  }
+}
+
+// The scrolling ancestors of a widget as they stand, to look at the widget scrolled into view
+// and put everything back.
+class ScrollStates {
+ public:
+  explicit ScrollStates(const GameObject& widget) {
+    for (const Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
+      GameObject& owner = t->gameObject();
+      if (auto* list = owner.GetComponent<ScrollRect>(); list && list->isActiveAndEnabled()) {
+        if (RectTransform* content = list->content.get()) {
+          lists_.push_back({list, content->anchoredPosition(), list->velocity()});
+        }
+      }
+      if (auto* panel = owner.GetComponent<ScrollPanel>(); panel && panel->isActiveAndEnabled()) {
+        panels_.push_back({panel, panel->view()});
+      }
+    }
+  }
+  bool any() const { return !lists_.empty() || !panels_.empty(); }
+  void Restore() const {
+    for (const auto& [list, position, velocity] : lists_) {
+      list->content->SetAnchoredPosition(position);
+      list->SetVelocity(velocity);
+    }
+    for (const auto& [panel, view] : panels_) panel->SetView(view);
+  }
+
+ private:
+  struct List {
+    ScrollRect* list;
+    Vector2 position;
+    Vector2 velocity;
+  };
+  struct Panel {
+    ScrollPanel* panel;
+    ScrollPanel::View view;
+  };
+  std::vector<List> lists_;
+  std::vector<Panel> panels_;
+};
+
 }  // namespace
 
 std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates() const {
@@ -58,8 +117,21 @@ std::vector<FocusNavigator::Candidate> FocusNavigator::Candidates() const {
       const Rect r = rect->canvasRect();
       const float scale = canvas->scaleFactor();
       const Rect screen{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
-      // Reachable as a finger is: what a tap at its centre hits is this widget or inside it.
-      if (!IsWithin(ui.Raycast(Centre(screen)), widget->gameObject())) continue;
+      // Reachable as a finger is: what a tap at its centre hits is this widget or inside it, as
+      // it stands or once its lists and panels scrolled it into view (and back again).
+      // Off the screen nothing is tapped, whatever lies there.
+      const Rect window{0.0f, 0.0f, ui.screenSize().x, ui.screenSize().y};
+      const auto tappable = [&](Vector2 point) {
+        return window.Contains(point) && IsWithin(ui.Raycast(point), widget->gameObject());
+      };
+      if (!tappable(Centre(screen))) {
+        const ScrollStates states(widget->gameObject());
+        if (!states.any()) continue;
+        RevealIn(*widget);
+        const bool reachable = tappable(rect->canvasRect().center() * scale);
+        states.Restore();
+        if (!reachable) continue;
+      }
       out.push_back({widget, screen});
     }
   }
@@ -84,6 +156,7 @@ Selectable* FocusNavigator::focused() const {
 
 void FocusNavigator::Focus(Selectable& widget) {
   UiSystem::Of(*world_).SetFocus(&widget.gameObject(), true);
+  RevealIn(widget);
 }
 
 bool FocusNavigator::ShowFocus(const std::vector<Candidate>& candidates) {

@@ -5,8 +5,10 @@
 // destroyed or hidden simply stops being focused.
 // Depends on: UiSystem (canvases, hit testing, the focus), Selectable / Button / Slider.
 // Never: reads devices (engine/input's FocusInput turns keys, the D-pad and the stick into these
-// calls), never reaches a widget a finger could not: one covered by a panel, scrolled out of
-// its list or on a world-space canvas is not a candidate.
+// calls), never reaches a widget a finger could not: one covered by a panel or on a
+// world-space canvas is not a candidate. One scrolled out of its list (ScrollRect) or out of a
+// large panel's view (ScrollPanel) is, while a finger could reach that list or panel to scroll
+// it; focusing it scrolls it into view, the list first, then the panel.
 // Design decision: "reachable" is decided by the same hit test a tap uses, at the widget's
 // centre, so a modal panel keeps the focus inside itself with no notion of modality here.
 // Directions pick the nearest candidate whose centre lies that way, weighing the sideways
@@ -53,7 +55,7 @@ class FocusNavigator {
 
  private:
   bool ShowFocus(const std::vector<Candidate>& candidates);
-  void Focus(Selectable& widget);
+  void Focus(Selectable& widget);  // and scrolls it into view, the list first, then the panel
   bool AdjustSlider(Selectable& widget, float direction);
 
   World* world_;

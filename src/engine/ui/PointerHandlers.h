@@ -53,6 +53,8 @@ class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
   virtual void OnDrag(PointerEventData& data) = 0;
+  // False lets the drag pass on to a parent (a panel with nothing to scroll).
+  virtual bool WantsDrag() const { return true; }
 };
 
 class IEndDragHandler {
@@ -66,6 +68,8 @@ class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;
   virtual void OnScroll(PointerEventData& data) = 0;
+  // False lets the wheel pass on to a parent.
+  virtual bool WantsScroll() const { return true; }
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CompactPlace.h"
+#include "engine/ui/ScrollPanel.h"
 
 namespace engine {
 
@@ -14,13 +16,20 @@ void RectTransform::Stretch() {
 
 RectTransform* RectTransform::parentRect() const { return RectTransform::Of(parent()); }
 
-Rect RectTransform::ResolveIn(const Rect& parent) const {
+Rect RectTransform::ResolvePlace(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax,
+                                 Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
   const Vector2 anchorLow = parent.min() + anchorMin * parent.size();
   const Vector2 anchorHigh = parent.min() + anchorMax * parent.size();
   const Vector2 size = anchorHigh - anchorLow + sizeDelta;
-  const Vector2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition();
+  const Vector2 pivotPoint = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition;
   const Vector2 low = pivotPoint - pivot * size;
   return {low.x, low.y, size.x, size.y};
+}
+
+Rect RectTransform::ResolveIn(const Rect& parent) const {
+  if (scroller_ != nullptr) return scroller_->Resolve(parent);
+  if (compact_ != nullptr && compact_->AppliesIn(parent)) return compact_->Resolve(parent);
+  return ResolvePlace(parent, anchorMin, anchorMax, pivot, anchoredPosition(), sizeDelta);
 }
 
 Rect RectTransform::canvasRect() const {

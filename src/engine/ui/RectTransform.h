@@ -22,7 +22,9 @@
 namespace engine {
 
 class Canvas;
+class CompactPlace;
 class Graphic;
+class ScrollPanel;
 
 class RectTransform final : public Transform {
  public:
@@ -59,8 +61,12 @@ class RectTransform final : public Transform {
   // The root canvas this object belongs to, or nullptr when it is not under an enabled one.
   Canvas* canvas() const;
 
-  // This rect, given the rect of its parent.
+  // This rect, given the rect of its parent (a ScrollPanel or CompactPlace on the object has
+  // the last word).
   Rect ResolveIn(const Rect& parentRect) const;
+  // The rect those five numbers give in `parentRect`.
+  static Rect ResolvePlace(const Rect& parentRect, Vector2 anchorMin, Vector2 anchorMax,
+                           Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta);
 
   // The transform as a RectTransform, or nullptr for a plain Transform. An exact type check
   // (the class is final), much cheaper than dynamic_cast on the hit-test path.
@@ -75,15 +81,19 @@ class RectTransform final : public Transform {
 
  private:
   friend class Canvas;
+  friend class CompactPlace;
   friend class Graphic;
   friend class RectMask;
+  friend class ScrollPanel;
   friend class UiSystem;
 
   RectTransform* parentRect() const;
 
-  Canvas* canvas_ = nullptr;    // an enabled root Canvas on this object
-  Graphic* graphic_ = nullptr;  // the enabled Graphic on this object
-  bool clips_ = false;          // an enabled RectMask on this object
+  Canvas* canvas_ = nullptr;         // an enabled root Canvas on this object
+  Graphic* graphic_ = nullptr;       // the enabled Graphic on this object
+  bool clips_ = false;               // an enabled RectMask on this object
+  ScrollPanel* scroller_ = nullptr;  // an enabled ScrollPanel on this object
+  CompactPlace* compact_ = nullptr;  // an enabled CompactPlace on this object
 };
 
 }  // namespace engine

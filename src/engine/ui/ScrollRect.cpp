@@ -123,6 +123,25 @@ void ScrollRect::SetContentPosition(Vector2 position) {
   if (position != current) c->SetAnchoredPosition(position);
 }
 
+void ScrollRect::Reveal(const Rect& r) {
+  RectTransform* c = content.get();
+  if (c == nullptr) return;
+  const Rect v = viewBounds();
+  Vector2 delta{0.0f};
+  // The content moves up (y grows) to bring up what lies below the view, and so on.
+  if (vertical) {
+    if (r.yMin() < v.yMin()) delta.y = v.yMin() - r.yMin();
+    if (r.yMax() + delta.y > v.yMax()) delta.y = v.yMax() - r.yMax();
+  }
+  if (horizontal) {
+    if (r.xMax() > v.xMax()) delta.x = v.xMax() - r.xMax();
+    if (r.xMin() + delta.x < v.xMin()) delta.x = v.xMin() - r.xMin();
+  }
+  if (movementType != MovementType::Unrestricted) delta += CalculateOffset(delta);
+  SetContentPosition(c->anchoredPosition() + delta);
+  velocity_ = Vector2{0.0f};
+}
+
 void ScrollRect::BindScrollbars() {
   if (Scrollbar* bar = verticalScrollbar.get()) {
     boundVertical_ = bar;

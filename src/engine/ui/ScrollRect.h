@@ -61,6 +61,11 @@ class ScrollRect : public Component,
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
   void SetHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
+  // The view as a rect in canvas units (the viewport's, else this object's).
+  Rect viewRect() const { return viewBounds(); }
+  // Moves the content the least so that `canvasRect` (canvas units, a rect inside the content)
+  // lies in the view, and stops any glide: the keyboard focus went there.
+  void Reveal(const Rect& canvasRect);
 
   void OnEnable() override;
   void OnDisable() override;

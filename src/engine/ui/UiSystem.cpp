@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "platform/Log.h"
@@ -18,12 +19,22 @@
 namespace engine {
 namespace {
 
-// The nearest object, from `start` up through its parents, with an enabled component of kind H.
+// Whether a handler takes the event now; drags and the wheel pass over one with nothing to move.
+template <typename H>
+bool Wants(const H&) {
+  return true;
+}
+bool Wants(const IDragHandler& h) { return h.WantsDrag(); }
+bool Wants(const IScrollHandler& h) { return h.WantsScroll(); }
+
+// The nearest object, from `start` up through its parents, with an enabled component of kind H
+// that takes the event.
 template <typename H>
 GameObject* FindHandler(GameObject* start) {
   for (GameObject* object = start; object != nullptr;) {
     for (const auto& c : object->components()) {
-      if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()) != nullptr) return object;
+      const H* handler = c->isActiveAndEnabled() ? dynamic_cast<H*>(c.get()) : nullptr;
+      if (handler != nullptr && Wants(*handler)) return object;
     }
     Transform* parent = object->transform().parent();
     object = parent != nullptr ? &parent->gameObject() : nullptr;
@@ -177,6 +188,10 @@ GameObject* UiSystem::HitNode(const RectTransform& node, const Rect& rect, Vecto
   }
   const Graphic* graphic = node.graphic_;
   if (graphic != nullptr && graphic->raycastTarget && rect.Contains(point)) {
+    return &node.gameObject();
+  }
+  // An overflowing panel's empty space takes the finger, so a drag anywhere on it pans.
+  if (node.scroller_ != nullptr && node.scroller_->overflows() && rect.Contains(point)) {
     return &node.gameObject();
   }
   return nullptr;

@@ -21,13 +21,14 @@ constexpr float kWindowHigh = 1.6f;
 
 }  // namespace
 
-void AmbulanceBody::Build(Transform& ambulance, Vector3 centre) {
+std::vector<GameObject*> AmbulanceBody::Build(Transform& ambulance, Vector3 centre) {
+  std::vector<GameObject*> shapes;
   const float bottom = -kHalfHeight;
   const float boxLength = 2.0f * kHalfLength - kCabLength;
   const float boxMiddle = -kHalfLength + boxLength / 2.0f;  // along z, from the centre
   const auto at = [&](float x, float y, float z) { return centre + Vector3(x, y, z); };
   const auto part = [&](const char* name, Vector3 position, Vector3 size, glm::vec4 color) {
-    ShelterProps::Shape(&ambulance, name, position, size, color);
+    shapes.push_back(&ShelterProps::Shape(&ambulance, name, position, size, color));
   };
 
   // The cab, solid, with a windscreen.
@@ -61,6 +62,7 @@ void AmbulanceBody::Build(Transform& ambulance, Vector3 centre) {
   part("Inside", at(0.0f, 0.0f, kHalfLength - kCabLength - kWall / 2.0f),
        Vector3(2.0f * kHalfWidth - 2.0f * kWall, 2.0f * kHalfHeight - 2.0f * kWall, kWall),
        kInside);
+  return shapes;
 }
 
 }  // namespace shelter

@@ -1,6 +1,7 @@
 #include "scenes/gameplay/CageBlocks.h"
 
 #include <string>
+#include <tuple>
 
 #include "animals/AnimalStatsHandler.h"
 #include "animals/DogCageHandler.h"
@@ -19,7 +20,8 @@ namespace shelter {
 namespace {
 using namespace colours;
 using place::kFloor;
-constexpr float kHall = 18.5f;  // the block's hall runs along the rooms' open sides
+constexpr float kHall = 18.5f;   // the block's hall runs along the rooms' open sides
+constexpr float kFront = 20.0f;  // where the rooms open onto it
 }  // namespace
 
 AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& name, Vector3 at,
@@ -41,12 +43,20 @@ AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& n
   stats.WaterPosition =
       ShelterProps::Marker(&place.transform(), "WaterBowl", at + Vector3(-2.5f, 0.0f, 1.5f), -90.0f)
           .transform();
-  ShelterProps::Shape(&place.transform(), "Bed", at + Vector3(0.0f, 0.05f, 0.0f),
-                      Vector3(1.4f, 0.1f, 1.0f), glm::vec4(0.35f, 0.45f, 0.75f, 1.0f));
-  ShelterProps::Shape(&place.transform(), "Food", at + Vector3(-2.9f, 0.08f, -1.5f),
-                      Vector3(0.4f, 0.15f, 0.4f), kFood, Primitive::Cylinder);
-  ShelterProps::Shape(&place.transform(), "Water", at + Vector3(-2.9f, 0.08f, 1.5f),
-                      Vector3(0.4f, 0.15f, 0.4f), kWater, Primitive::Cylinder);
+  // The bed and the two bowls, modelled; their blocks stand in where no model is drawn.
+  const bool cat = model == "Cat";
+  ShelterProps::ShowModel(
+      ShelterProps::Shape(&place.transform(), "Bed", at + Vector3(0.0f, 0.05f, 0.0f),
+                          Vector3(1.4f, 0.1f, 1.0f), glm::vec4(0.35f, 0.45f, 0.75f, 1.0f)),
+      cat ? "bed_round" : "bed_oval", at);
+  for (const auto& [name, dz, color, bowl] : {std::tuple{"Food", -1.5f, kFood, "bowl_food"},
+                                              std::tuple{"Water", 1.5f, kWater, "bowl_water"}}) {
+    const Vector3 floor = at + Vector3(-2.9f, 0.0f, dz);
+    ShelterProps::ShowModel(
+        ShelterProps::Shape(&place.transform(), name, floor + Vector3(0.0f, 0.08f, 0.0f),
+                            Vector3(0.4f, 0.15f, 0.4f), color, Primitive::Cylinder),
+        bowl, floor);
+  }
 
   // Whoever lived here before this play sits on the bed: looks only, no collider.
   GameObject& resident = CreateGameObject("Resident", &place.transform());
@@ -54,7 +64,7 @@ AnimalStatsHandler& CageBlocks::CagePlace(Transform& block, const std::string& n
   resident.transform().SetRotation(EulerToQuaternion(Vector3(0.0f, -90.0f, 0.0f)));
   resident.AddComponent<SkinnedMeshRenderer>(AnimalLooks::ModelFor("Resident", model))
       .material()
-      .color = model == "Cat" ? kGingerCat : kBrownDog;
+      .color = cat ? kGingerCat : kBrownDog;
   // Sitting is a pose parameter, not a clip: a clip would tick every frame for a still animal.
   resident.AddComponent<Animator>().DeclareBool("CanSit", true);
   resident.SetActive(false);
@@ -154,6 +164,16 @@ void CageBlocks::Build(SceneWiring& w) {
   for (const Ref<GameObject>& room : w.place.dogRooms) {
     const Vector3 at = room->transform().position();
     ShelterProps::Marker(&room->transform(), "Approach", Vector3(kHall, kFloor, at.z));
+  }
+  BarredFronts(w.place.dogRooms, "cage_front_blue");
+}
+
+void CageBlocks::BarredFronts(const Ref<GameObject> (&rooms)[3], const std::string& model) {
+  // Each room opens onto its block's hall at x = 20; the front is the room's, so it lights up
+  // with the room's outline when the game shows the way in.
+  for (const Ref<GameObject>& room : rooms) {
+    const Vector3 at = room->transform().position();
+    ShelterProps::ShowModel(*room, model, Vector3(kFront, kFloor, at.z));
   }
 }
 

@@ -1,8 +1,9 @@
-// CageBlocks: the cage places of both blocks (a bed, a food and a water bowl point, the needs
+// CageBlocks: the cage places of both blocks (a bed, a food and a water bowl, the needs
 // with their world-space stats panel, the resident drawn from an earlier day, a hidden put-down
 // marker each) and the dog block itself:
 // its handler, the resident dogs' bowl triggers, the hall zone that shows the first room's door,
-// and a point in the hall before each room. What the feeding levels and the new dog of level 9
+// a point in the hall before each room and the barred fronts of the rooms (the cat block's
+// too, through BarredFronts). What the feeding levels and the new dog of level 9
 // add to the block is DogFeeding's and DogIntake's.
 //
 // Who calls it: GameplayScene, after the place and the HUD; CatCageLevel builds the cat block's
@@ -37,6 +38,9 @@ class CageBlocks {
   static CageRow BuildCageRow(Transform& block, const std::string& placeName,
                               const std::string& putDownName, float firstZ,
                               const std::string& model);
+
+  // The barred front (`model`) of each of a block's three rooms, where it opens onto the hall.
+  static void BarredFronts(const Ref<GameObject> (&rooms)[3], const std::string& model);
 
   // An animal moving into `place` when `event` fires: the place receives it (needs drawn
   // afresh, panel shown) and the resident drawn from an earlier day makes way.

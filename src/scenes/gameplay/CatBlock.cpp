@@ -42,6 +42,7 @@ void CatBlock::Build(SceneWiring& w) {
     ShelterProps::Marker(&cats, std::string(kRooms[i]) + "Door",
                          Vector3(kHallX, kFloor, catRow.places[i]->position().z));
   }
+  CageBlocks::BarredFronts(w.place.catRooms, "cage_front_plum");
 }
 
 }  // namespace shelter

@@ -1,6 +1,7 @@
 #include "scenes/gameplay/DeliveryVan.h"
 
 #include <initializer_list>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundGenerator.h"
@@ -13,6 +14,7 @@
 #include "flow/scenery/IgnoreTransportVanCollision.h"
 #include "interaction/RovaSlidingDoor.h"
 #include "scenes/SceneSounds.h"
+#include "scenes/gameplay/ShownModel.h"
 #include "scenes/gameplay/VanCat.h"
 #include "scenes/gameplay/ZoneEvent.h"
 
@@ -71,26 +73,32 @@ void Follow(Timeline& timeline, Transform& target, Vector3 offset) {
 }
 
 // The body: the cab as the van's one solid box (the gate lets it through), the cargo area's
-// sides and roof as thin walls, so the animal inside touches nothing.
+// sides and roof as thin walls, so the animal inside touches nothing. The van's model shows in
+// their place (assets/models/van.glb, made to the same measures); the shapes stand in for it.
 void BuildBody(GameObject& van, Vector3 at) {
   Transform& t = van.transform();
+  std::vector<GameObject*> shapes;
   auto& cab = van.AddComponent<BoxCollider>();
   cab.size = Vector3(2.0f * kHalfWidth, kHeight, kFront - kCabBack);
   cab.center = Vector3(0.0f, kHeight / 2.0f, (kFront + kCabBack) / 2.0f);
-  ShelterProps::Shape(&t, "Cab", at + cab.center, cab.size, kVanPaint);
-  ShelterProps::Shape(&t, "Windscreen", at + Vector3(0.0f, 1.6f, kFront + 0.01f),
-                      Vector3(1.8f, 0.6f, 0.02f), glm::vec4(0.3f, 0.45f, 0.6f, 1.0f));
+  shapes.push_back(&ShelterProps::Shape(&t, "Cab", at + cab.center, cab.size, kVanPaint));
+  shapes.push_back(&ShelterProps::Shape(&t, "Windscreen", at + Vector3(0.0f, 1.6f, kFront + 0.01f),
+                                        Vector3(1.8f, 0.6f, 0.02f),
+                                        glm::vec4(0.3f, 0.45f, 0.6f, 1.0f)));
   const float length = kCabBack - kRear;
   const float middle = (kCabBack + kRear) / 2.0f;
   for (float side : {-1.0f, 1.0f}) {
-    ShelterProps::Solid(&t, side < 0.0f ? "LeftSide" : "RightSide",
-                        at + Vector3(side * (kHalfWidth - 0.05f), kHeight / 2.0f, middle),
-                        Vector3(0.1f, kHeight, length), kVanPaint);
+    shapes.push_back(
+        &ShelterProps::Solid(&t, side < 0.0f ? "LeftSide" : "RightSide",
+                             at + Vector3(side * (kHalfWidth - 0.05f), kHeight / 2.0f, middle),
+                             Vector3(0.1f, kHeight, length), kVanPaint));
   }
-  ShelterProps::Solid(&t, "Roof", at + Vector3(0.0f, kHeight - 0.05f, middle),
-                      Vector3(2.0f * kHalfWidth, 0.1f, length), kVanPaint);
-  ShelterProps::Shape(&t, "CargoFloor", at + Vector3(0.0f, 0.01f, middle),
-                      Vector3(2.0f * kHalfWidth - 0.2f, 0.02f, length), kCargoFloor);
+  shapes.push_back(&ShelterProps::Solid(&t, "Roof", at + Vector3(0.0f, kHeight - 0.05f, middle),
+                                        Vector3(2.0f * kHalfWidth, 0.1f, length), kVanPaint));
+  shapes.push_back(&ShelterProps::Shape(&t, "CargoFloor", at + Vector3(0.0f, 0.01f, middle),
+                                        Vector3(2.0f * kHalfWidth - 0.2f, 0.02f, length),
+                                        kCargoFloor));
+  ShownModel::Attach(t, at, 0.0f, "van", shapes);
 }
 
 // The sliding door at the back; it slides out past the right side.
@@ -99,6 +107,9 @@ RovaSlidingDoor& BuildDoor(GameObject& van, Vector3 at, VanHighlight& highlight)
   GameObject& doorObject = ShelterProps::Solid(
       &van.transform(), "CargoDoor", at + Vector3(0.0f, kHeight / 2.0f - 0.05f, kRear - 0.05f),
       size, kVanTrim);
+  // Its model rides on it as it slides.
+  ShownModel::Attach(doorObject.transform(), doorObject.transform().position(), 0.0f, "van_door",
+                     {&doorObject});
   auto& door = doorObject.AddComponent<RovaSlidingDoor>();
   door.doorAudio = doorObject.AddComponent<AudioSource>();
   door.openOffset = Vector3(2.0f * kHalfWidth, 0.0f, 0.0f);

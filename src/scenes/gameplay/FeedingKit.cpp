@@ -5,9 +5,11 @@
 #include "animals/AnimalStatsHandler.h"
 #include "animals/Animal_Physics.h"
 #include "animals/DogCageHandler.h"
+#include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "flow/GameManager.h"
 #include "interaction/RovaInteractableInventoryScript.h"
+#include "scenes/gameplay/BowlFill.h"
 #include "scenes/gameplay/CageBlocks.h"
 #include "scenes/gameplay/DogShowEvent.h"
 
@@ -43,6 +45,9 @@ Animal_Physics& Luna(Transform& level, AnimalStatsHandler& place) {
 void BindFill(RovaInteractablePickupScript& container, GameObject& filling, GameManager& gm,
               void (GameManager::*fill)(), Animal_Physics& dog, void (Animal_Physics::*check)()) {
   FeedingKit::ShowOn(container.putBackEvent, filling, true);
+  Ref<BowlFill> level(*filling.GetComponent<BowlFill>());
+  container.putBackEvent.AddListener([level] { level->Refill(); });
+  level->eaters.emplace_back(*dog.animator);
   Ref<RovaInteractableInventoryScript> item(
       *container.gameObject().GetComponent<RovaInteractableInventoryScript>());
   container.putBackEvent.AddListener([item] { item->SetEnabled(true); });
@@ -89,6 +94,8 @@ RovaInteractablePickupScript& FeedingKit::Container(Transform& parent, const std
   item.inventoryItemType = kind;
   item.stackable = true;
   item.SetEnabled(false);
+  ShelterProps::ShowModel(pickup.gameObject(),
+                          kind == eInventoryItems::WATER ? "water_jug" : "food_bag", position);
   return pickup;
 }
 
@@ -96,22 +103,29 @@ RovaInteractablePickupScript& FeedingKit::Container(Transform& parent, const std
 FeedingBowls FeedingKit::BuildBowls(SceneWiring& w) {
   DogCageHandler& handler = *w.gm->dogCageHandler;
   Transform& cage = *handler.DogCage_0;
-  const auto bowl = [&](GameObject& trigger, const char* filling, glm::vec4 color, const char* hint,
-                        GameObject*& shown, RovaPutBackScript*& place) {
+  // A filling the game shows once the bowl is filled; its contents (the modelled food or water,
+  // a disc standing in for it) go down as the dog eats (BowlFill).
+  const auto bowl = [&](GameObject& trigger, const char* filling, glm::vec4 color,
+                        const char* model, const char* hint, GameObject*& shown,
+                        RovaPutBackScript*& place) {
     const Vector3 at = trigger.transform().position();
-    GameObject& inside =
-        ShelterProps::Shape(&cage, filling, Vector3(at.x, kFloor + 0.16f, at.z),
-                            Vector3(0.34f, 0.03f, 0.34f), color, Primitive::Cylinder);
+    const Vector3 floor(at.x, kFloor, at.z);
+    GameObject& inside = ShelterProps::Marker(&cage, filling, floor);
+    GameObject& contents = ShelterProps::Marker(&inside.transform(), "Contents", floor);
+    ShelterProps::Shape(&contents.transform(), "Shape", floor + Vector3(0.0f, 0.16f, 0.0f),
+                        Vector3(0.34f, 0.03f, 0.34f), color, Primitive::Cylinder);
+    ShelterProps::ShowModel(contents, model, floor);
+    inside.AddComponent<BowlFill>().contents = contents.transform();
     inside.SetActive(false);
     shown = &inside;
     place = &trigger.AddComponent<RovaPutBackScript>();
     place->interactionText = hint;
   };
   FeedingBowls bowls;
-  bowl(*handler.Food_Luna_Trigger, "FoodFilling", kKibble, "Fill the food bowl", bowls.foodFilling,
-       bowls.food);
-  bowl(*handler.Water_Luna_Trigger, "WaterFilling", kBowlWater, "Fill the water bowl",
-       bowls.waterFilling, bowls.water);
+  bowl(*handler.Food_Luna_Trigger, "FoodFilling", kKibble, "bowl_kibble", "Fill the food bowl",
+       bowls.foodFilling, bowls.food);
+  bowl(*handler.Water_Luna_Trigger, "WaterFilling", kBowlWater, "bowl_water_fill",
+       "Fill the water bowl", bowls.waterFilling, bowls.water);
   w.bowls = bowls;
   return bowls;
 }

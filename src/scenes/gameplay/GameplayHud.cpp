@@ -9,6 +9,7 @@
 #include "flow/Complete.h"
 #include "flow/EscapePause.h"
 #include "flow/GameManager.h"
+#include "flow/KeyPressesButton.h"
 #include "flow/PauseOnFocusLoss.h"
 #include "interaction/InteractableButton_PointerDown.h"
 #include "interaction/InventoryButton_PointerDown.h"
@@ -128,6 +129,34 @@ void BuildControls(GameManager& gm, GameObject& controls) {
   inventory.gameObject().AddComponent<InventoryButton_PointerDown>();
 }
 
+// On a canvas too small for the objective between the corner clusters (a large interface
+// size, a 4:3 screen), the objective takes the top across the whole width and the clusters
+// tuck in under it, each still on its own corner; the thumb controls close in on theirs.
+void ReflowForSmallCanvas(Transform& screen, Transform& controls) {
+  constexpr Vector2 kBelow{1820.0f, 800.0f};
+  constexpr float kUnder = -160.0f;  // the clusters' top, below the objective
+  const auto compact = [&](Transform& parent, const char* name, const UiPlace& place) {
+    if (Transform* found = parent.Find(name))
+      UiBuilder::Compact(found->gameObject(), kBelow, place);
+  };
+  UiPlace across = UiPlace::Fill(kMargin);
+  across.anchorMin.y = 1.0f;
+  across.pivot = kTop;
+  across.position = {0.0f, -20.0f};
+  across.size.y = 120.0f;
+  compact(screen, "Objective", across);
+  compact(screen, "Cash", UiPlace::At(kUpperLeft, {kMargin, kUnder}, {260.0f, 90.0f}));
+  compact(screen, "Diamonds",
+          UiPlace::At(kUpperLeft, {2.0f * kMargin + 240.0f, kUnder}, {260.0f, 90.0f}));
+  compact(screen, "Pause_Btn", UiPlace::At(kUpperRight, {-kMargin, kUnder}, {kTouch, kTouch}));
+  compact(controls, "Inventory",
+          UiPlace::At(kUpperRight, {-kMargin - 160.0f, kUnder}, {kTouch, kTouch}));
+  compact(controls, "Joystick", UiPlace::At(kLowerLeft, {kMargin, kMargin}, {240.0f, 240.0f}));
+  compact(controls, "Interact", UiPlace::At(kLowerRight, {-kMargin, kMargin}, {180.0f, 180.0f}));
+  compact(controls, "PutInInventory",
+          UiPlace::At(kLowerRight, {-kMargin - 200.0f, kMargin}, {150.0f, 150.0f}));
+}
+
 void BuildPauseMenu(GameManager& gm, GameObject& menu) {
   Transform& root = menu.transform();
   UiBuilder::Picture(root, "Backdrop", UiPlace::Fill(), UiStyle::kDim);
@@ -216,6 +245,21 @@ void BuildPauseMenu(GameManager& gm, GameObject& menu) {
       UiStyle::kSmallFont, TextAnchor::LowerRight, UiStyle::kTextLight);
 }
 
+// The ambulance's "Get out": the close key does it too, and the caption says so off a touch
+// screen ("Get out (Q)", the key as bound; "Get out (B)" on a pad).
+void NameTheGetOutKey(Button& out) {
+  auto& key = out.gameObject().AddComponent<KeyPressesButton>();
+  key.button = out;
+  key.key = KeyBindings::GameKey(InputAction::Close);
+  auto& caption = out.gameObject().AddComponent<DeviceHelpText>();
+  caption.label = UiBuilder::CaptionOf(out);
+  caption.touch = "Get out";
+  caption.gamepad = "Get out (B)";
+  caption.keyboard = [](const KeyBindings& keys) {
+    return "Get out (" + keys.Prompt(InputAction::Close) + ")";
+  };
+}
+
 // The first play's welcome names the controls of the device in the player's hands.
 void NameTheDevicesControls(GameObject& firstPlay) {
   auto& help = firstPlay.AddComponent<DeviceHelpText>();
@@ -267,15 +311,21 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   parts.controls = controls;
   GameObject& screen = UiBuilder::Group(play.transform(), "Screen", UiPlace::Fill());
   BuildPlayScreen(gm, screen, parts);
+  ReflowForSmallCanvas(screen.transform(), controls.transform());
   gm.mainGameplayScreen = screen;
   parts.screen = screen;
 
-  // The ambulance's controls: pedals and steering are added by the ambulance's builder.
+  // The ambulance's controls: pedals and steering are added by the ambulance's builder, in a
+  // group of their own that steps aside while keys or a pad drive; "Get out" stays for the
+  // mouse and names its key.
   GameObject& driving = UiBuilder::Group(root, "Driving", UiPlace::Fill());
-  parts.drivePedals = driving.transform();
+  GameObject& pedals = UiBuilder::Group(driving.transform(), "Pedals", UiPlace::Fill());
+  pedals.AddComponent<engine::TouchControlsVisibility>();
+  parts.drivePedals = pedals.transform();
   Button& out = UiBuilder::MakeButton(
       driving.transform(), "GetOut", "Get out",
-      UiPlace::At(kUpperRight, {-kMargin, -kMargin}, {280.0f, kTouch}), UiStyle::kQuiet);
+      UiPlace::At(kUpperRight, {-kMargin, -kMargin}, {340.0f, kTouch}), UiStyle::kQuiet);
+  NameTheGetOutKey(out);
   parts.exitAmbulance = out.gameObject();
   driving.SetActive(false);
   parts.driving = driving;
@@ -286,6 +336,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
 
   // The pause menu is the director's menu object: the pause button opens it.
   GameObject& menu = UiBuilder::Group(root, "PauseMenu", UiPlace::Fill());
+  UiBuilder::Scrolls(menu);
   BuildPauseMenu(gm, menu);
   menu.SetActive(false);
   gm.mainMenuObject = menu;

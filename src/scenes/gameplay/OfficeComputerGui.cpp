@@ -83,6 +83,10 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
 
   GameObject& canvas = UiBuilder::MakeCanvas(kCanvas, 5);
   Image& desktop = UiBuilder::Picture(canvas.transform(), "Screen", UiPlace::Fill(), kDesktop);
+  // The side bar and a screen window side by side need nearly the whole reference width.
+  // Read from the left, where the close button and the side bar are.
+  UiBuilder::Scrolls(desktop.gameObject(), {1900.0f, engine::Canvas::kSmallestLayoutSize.y})
+      .startAcross = 0.0f;
   Transform& screen = desktop.transform();
   gm.officeComputerGUI = desktop.gameObject();
 
@@ -111,8 +115,9 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
   computer.diamondText = UiBuilder::Label(
       b, "Diamonds", "00", UiPlace::At({1.0f, 0.5f}, {-110.0f, 0.0f}, {80.0f, 60.0f}),
       UiStyle::kSmallFont, TextAnchor::MiddleCenter, UiStyle::kTextLight);
+  // The hint sits under the side bar, beside the screens (below them it met their buttons).
   computer.computerOffice_hintsText = UiBuilder::Label(
-      screen, "Hint", "", UiPlace::At({0.5f, 0.0f}, {220.0f, 10.0f}, {1380.0f, 60.0f}),
+      screen, "Hint", "", UiPlace::At({0.0f, 0.0f}, {30.0f, 16.0f}, {440.0f, 160.0f}),
       UiStyle::kSmallFont, TextAnchor::MiddleCenter, UiStyle::kTextLight);
   computer.OfficeConputerHints = Hints::All();
 
@@ -135,18 +140,19 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
   GameObject& gallery = *computer.computerOffice_galleryScreen;
   GameObject& statistics = *computer.computerOffice_statisticScreen;
 
-  // Side bar: one button per screen, in the table's order; each selects its screen and writes
-  // the heading.
+  // Side bar: one button per screen, in the table's order, two to a row (a column of nine was
+  // too low for a fingertip); each selects its screen and writes the heading.
   GameObject& side = UiBuilder::Group(screen, "Side",
-                                      UiPlace::At({0.0f, 0.5f}, {30.0f, -40.0f}, {440.0f, 820.0f}));
+                                      UiPlace::At({0.0f, 0.0f}, {30.0f, 196.0f}, {440.0f, 640.0f}));
   Ref<ComputersManager> pc(computer);
-  float slot = 0.0f;
+  int slot = 0;
   for (const OfficeScreen& row : OfficeScreens::kAll) {
-    Button& button =
-        UiBuilder::MakeButton(side.transform(), std::string(row.tab), std::string(row.heading),
-                              UiPlace::At({0.5f, 1.0f}, {0.0f, -slot * 91.0f}, {440.0f, 86.0f}),
-                              UiStyle::kSecondary, UiStyle::kSmallFont);
-    slot += 1.0f;
+    const float x = slot % 2 == 0 ? 0.0f : 226.0f;
+    const float y = -static_cast<float>(slot / 2) * 130.0f;
+    Button& button = UiBuilder::MakeButton(
+        side.transform(), std::string(row.tab), std::string(row.heading),
+        UiPlace::At({0.0f, 1.0f}, {x, y}, {214.0f, kTouch}), UiStyle::kSecondary, 28);
+    ++slot;
     // The screens' names in a context of their own: the "Shelter" screen is not the game.
     UiBuilder::CaptionOf(button).Say(platform::Message::InContext(
         std::string(ComputersManager::kScreenContext), std::string(row.heading)));
@@ -193,6 +199,7 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
   // Notifications: one with a reward and one without, placed in the list.
   Transform& n = notifications.transform();
   GameObject& notes = List(n, "List", UiPlace::At(kTop, {0.0f, -30.0f}, {1200.0f, 700.0f}));
+  ScrollingList(notifications, notes, 30.0f, 1200.0f);
   computer.NotificationsParent = notes;
   computer.NotificationWithRewardInfoTemplate = NotificationTemplate(true);
   computer.NotificationWithoutRewardInfoTemplate = NotificationTemplate(false);

@@ -1,19 +1,35 @@
 #include "scenes/gameplay/OfficeComputerStyle.h"
 
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "scenes/UiBuilder.h"
 
 namespace shelter::office_ui {
 
-UiPlace ScreenPlace() { return UiPlace::At({1.0f, 0.5f}, {-40.0f, -40.0f}, {1380.0f, 820.0f}); }
+// Stood on the foot of the screen, so a phone's lower canvas (about 970 units) still leaves the
+// top bar clear.
+UiPlace ScreenPlace() { return UiPlace::At({1.0f, 0.0f}, {-40.0f, 16.0f}, {1380.0f, 820.0f}); }
 
 GameObject& List(Transform& parent, const char* name, const UiPlace& place) {
   GameObject& list = UiBuilder::Group(parent, name, place);
   auto& layout = list.AddComponent<VerticalLayoutGroup>();
   layout.spacing = 16.0f;
   return list;
+}
+
+void ScrollingList(GameObject& view, GameObject& list, float topGap, float width) {
+  auto& rect = static_cast<RectTransform&>(list.transform());
+  UiPlace::At(kTop, {0.0f, 0.0f}, {width, 0.0f}).ApplyTo(rect);
+  list.GetComponent<VerticalLayoutGroup>()->padding.top = topGap;
+  list.AddComponent<ContentSizeFitter>();
+  view.AddComponent<RectMask>();
+  auto& scroll = view.AddComponent<ScrollRect>();
+  scroll.content = rect;
+  scroll.horizontal = false;
 }
 
 GameObject& EntryRow(const std::string& name, float height) {

@@ -28,6 +28,10 @@ inline constexpr const char* kNotSelected = "TabNotSelected";
 UiPlace ScreenPlace();
 // A list of entries one under another, the top entry first.
 GameObject& List(Transform& parent, const char* name, const UiPlace& place);
+// `list` (a List) scrolls inside `view`, one of its ancestors: it hangs from the view's top
+// `topGap` down at `width`, as tall as its entries, clipped to the view; a drag, the wheel or
+// the keyboard focus moving down the list scrolls it.
+void ScrollingList(GameObject& view, GameObject& list, float topGap, float width);
 // A list entry: a row of the list's width with its texts; built without a parent, the list
 // takes it in.
 GameObject& EntryRow(const std::string& name, float height);

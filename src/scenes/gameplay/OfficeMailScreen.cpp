@@ -72,6 +72,8 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
   mail.readMessagesContainer = readBox;
   GameObject& newList = List(newBox.transform(), "List", UiPlace::Fill());
   GameObject& readList = List(readBox.transform(), "List", UiPlace::Fill());
+  ScrollingList(newBox, newList, 0.0f, 620.0f);
+  ScrollingList(readBox, readList, 0.0f, 620.0f);
   mail.newMessagesParent = newList;
   mail.readMessagesParent = readList;
   int messageNumber = 0;

@@ -150,6 +150,7 @@ void Decoration(Transform& parent) {
   GameObject& sign = ShelterProps::Shape(&t, "Sign", Vector3(9.0f, kFloor + 3.4f, 31.0f),
                                          Vector3(2.4f, 0.8f, 0.1f), kSign);
   sign.AddComponent<Rotate>();
+  ShownModel::Attach(sign.transform(), sign.transform().position(), 0.0f, "sign", {&sign});
 
   GameObject& sky = CreateGameObject("Sky", &t);
   sky.transform().SetPosition(Vector3(0.0f, 40.0f, 0.0f));
@@ -158,28 +159,38 @@ void Decoration(Transform& parent) {
                       Vector3(12.0f, 2.0f, 6.0f), glm::vec4(1.0f), Primitive::Sphere);
 
   // A windmill on the grass behind the cat block.
-  ShelterProps::Shape(&t, "WindmillTower", Vector3(27.0f, kFloor + 4.0f, -33.0f),
-                      Vector3(0.6f, 8.0f, 0.6f), kOuterWall, Primitive::Cylinder);
+  GameObject& tower =
+      ShelterProps::Shape(&t, "WindmillTower", Vector3(27.0f, kFloor + 4.0f, -33.0f),
+                          Vector3(0.6f, 8.0f, 0.6f), kOuterWall, Primitive::Cylinder);
+  ShownModel::Attach(tower.transform(), Vector3(27.0f, kFloor, -33.0f), 0.0f, "windmill", {&tower});
   GameObject& rotor = CreateGameObject("WindmillRotor", &t);
   rotor.transform().SetPosition(Vector3(27.0f, kFloor + 8.0f, -32.5f));
   rotor.transform().SetRotation(EulerToQuaternion(Vector3(0.0f, 90.0f, 0.0f)));
   rotor.AddComponent<WindRotate>();
+  std::vector<GameObject*> blades;
   for (int i = 0; i < 4; ++i) {
     GameObject& blade = ShelterProps::Shape(&rotor.transform(), "Blade" + std::to_string(i),
                                             Vector3(27.0f, kFloor + 8.0f, -32.5f),
                                             Vector3(0.1f, 5.0f, 0.5f), glm::vec4(1.0f));
     blade.transform().localPosition = Vector3(0.0f);
     blade.transform().SetLocalEulerAngles(Vector3(static_cast<float>(i) * 90.0f, 0.0f, 0.0f));
+    blades.push_back(&blade);
   }
+  // The wheel turns with the rotor it hangs on.
+  ShownModel::Attach(rotor.transform(), rotor.transform().position(), 0.0f, "windmill_wheel",
+                     blades);
 
   // A building crane across the road.
-  ShelterProps::Shape(&t, "CraneMast", Vector3(-26.0f, kFloor + 7.0f, 55.0f),
-                      Vector3(0.8f, 14.0f, 0.8f), kSign);
+  GameObject& mast = ShelterProps::Shape(&t, "CraneMast", Vector3(-26.0f, kFloor + 7.0f, 55.0f),
+                                         Vector3(0.8f, 14.0f, 0.8f), kSign);
+  ShownModel::Attach(mast.transform(), Vector3(-26.0f, kFloor, 55.0f), 0.0f, "crane", {&mast});
   GameObject& jib = CreateGameObject("CraneJib", &t);
   jib.transform().SetPosition(Vector3(-26.0f, kFloor + 14.0f, 55.0f));
   jib.AddComponent<CraneRotate>().speed = 8.0f;
-  ShelterProps::Shape(&jib.transform(), "Arm", Vector3(-22.0f, kFloor + 14.0f, 55.0f),
-                      Vector3(10.0f, 0.5f, 0.5f), kSign);
+  GameObject& arm =
+      ShelterProps::Shape(&jib.transform(), "Arm", Vector3(-22.0f, kFloor + 14.0f, 55.0f),
+                          Vector3(10.0f, 0.5f, 0.5f), kSign);
+  ShownModel::Attach(jib.transform(), jib.transform().position(), 0.0f, "crane_jib", {&arm});
 
   // A fan on the office roof and a conveyor belt of food sacks in the yard.
   GameObject& fan =
@@ -192,6 +203,109 @@ void Decoration(Transform& parent) {
                                          Vector3(1.2f, 0.1f, 6.0f), kRoad);
   Ref<Renderer>(belt.GetComponent<Renderer>())->material().name = "stripes";
   belt.AddComponent<Animationtexture>().Animationspeed = Vector2(0.0f, 0.5f);
+}
+
+// A flat patch of ground surface over the compound's paving, `lift` above the floor (paths
+// over lawns), drawn only: the paving under it is what is walked on.
+GameObject& Patch(Transform& parent, const std::string& name, Vector2 from, Vector2 to,
+                  const char* texture, glm::vec4 tint, float lift) {
+  const Vector2 middle = (from + to) * 0.5f;
+  const Vector2 extent = glm::abs(to - from);
+  GameObject& patch = ShelterProps::Shape(&parent, name, Vector3(middle.x, kFloor + lift, middle.y),
+                                          Vector3(extent.x, 0.004f, extent.y), tint);
+  Surface(patch, texture, tint);
+  return patch;
+}
+
+// What the compound's ground is made of: a gravel path from the gate down the middle with
+// branches to each building's door, a dirt yard where the ambulance stands, and lawns in the
+// corners the paths do not cross; the rest stays paving.
+void Grounds(Transform& parent) {
+  GameObject& grounds = CreateGameObject("Grounds", &parent);
+  Transform& g = grounds.transform();
+  const glm::vec4 lawn(0.92f, 1.0f, 0.9f, 1.0f);
+  Patch(g, "LawnNorthEast", {13.0f, 9.0f}, {31.8f, 30.8f}, "Grass", lawn, 0.002f);
+  Patch(g, "LawnNorthWest", {-31.8f, 19.0f}, {-11.0f, 30.8f}, "Grass", lawn, 0.002f);
+  Patch(g, "LawnWest", {-31.8f, -16.0f}, {-27.0f, 19.0f}, "Grass", lawn, 0.002f);
+  Patch(g, "LawnSouth", {0.5f, -35.8f}, {11.0f, -27.0f}, "Grass", lawn, 0.002f);
+  Patch(g, "Yard", {4.0f, 9.5f}, {12.5f, 23.5f}, "Ground", glm::vec4(1.0f), 0.003f);
+  const glm::vec4 gravel(1.0f);
+  const struct {
+    const char* name;
+    Vector2 from, to;
+  } paths[] = {
+      {"MainPath", {-2.0f, -25.5f}, {2.0f, 31.0f}},
+      {"ToOffice", {-12.0f, 9.5f}, {-2.0f, 12.5f}},
+      {"ToBath", {-12.0f, -7.5f}, {-2.0f, -4.5f}},
+      {"ToDogs", {2.0f, -2.5f}, {12.0f, 0.5f}},
+      {"ToCats", {2.0f, -25.5f}, {12.0f, -22.5f}},
+      {"ToHospital", {-6.5f, -17.0f}, {-2.0f, -13.5f}},
+  };
+  for (const auto& path : paths) Patch(g, path.name, path.from, path.to, "Gravel", gravel, 0.005f);
+}
+
+// The road's markings: edge lines, a dashed line between the lanes and a zebra crossing in
+// front of the gate.
+void RoadMarkings(Transform& parent) {
+  GameObject& markings = CreateGameObject("RoadMarkings", &parent);
+  Transform& m = markings.transform();
+  const glm::vec4 paint(0.95f, 0.95f, 0.92f, 1.0f);
+  const float y = kFloor + 0.003f;
+  for (const float z : {33.5f, 60.5f}) {
+    ShelterProps::Shape(&m, "EdgeLine", Vector3(0.0f, y, z), Vector3(118.0f, 0.004f, 0.2f), paint);
+  }
+  for (int i = 0; i < 20; ++i) {
+    const float x = -57.0f + static_cast<float>(i) * 6.0f;
+    if (std::abs(x) < 5.0f) continue;  // the crossing
+    ShelterProps::Shape(&m, "Dash" + std::to_string(i), Vector3(x, y, 47.0f),
+                        Vector3(3.0f, 0.004f, 0.18f), paint);
+  }
+  // The crossing's bars lie along the traffic, one after another across the road.
+  for (int i = 0; i < 21; ++i) {
+    const float z = 35.0f + static_cast<float>(i) * 1.2f;
+    ShelterProps::Shape(&m, "Zebra" + std::to_string(i), Vector3(0.0f, y, z),
+                        Vector3(6.0f, 0.004f, 0.6f), paint);
+  }
+}
+
+// Lamp posts along the main path and the road; the head reaches over the way they light.
+void Lamps(Transform& parent) {
+  GameObject& lamps = CreateGameObject("Lamps", &parent);
+  Transform& l = lamps.transform();
+  const auto lamp = [&](const std::string& name, Vector2 at, float yaw) {
+    GameObject& post = ShelterProps::Shape(&l, name, Vector3(at.x, kFloor + 2.1f, at.y),
+                                           Vector3(0.14f, 4.2f, 0.14f), kRoad, Primitive::Cylinder);
+    ShownModel::Attach(l, Vector3(at.x, kFloor, at.y), yaw, "lamp", {&post});
+  };
+  for (int i = 0; i < 4; ++i) {
+    const float z = 25.0f - static_cast<float>(i) * 12.0f;
+    lamp("PathLampWest" + std::to_string(i), {-2.8f, z}, 90.0f);
+    lamp("PathLampEast" + std::to_string(i), {2.8f, z + 6.0f}, -90.0f);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const float x = -50.0f + static_cast<float>(i) * 20.0f;
+    lamp("RoadLamp" + std::to_string(i), {x, 62.5f}, 180.0f);
+  }
+}
+
+// Trees on the compound's lawns, out of every way a player or a route walks.
+void CompoundTrees(Transform& parent) {
+  GameObject& trees = CreateGameObject("Trees", &parent);
+  Transform& t = trees.transform();
+  const Vector2 spots[] = {{28.5f, 27.5f},  {20.0f, 28.0f},  {29.0f, 19.0f},  {-29.0f, 27.5f},
+                           {-21.0f, 28.0f}, {-29.5f, 12.0f}, {-29.5f, -8.0f}, {8.0f, -33.0f}};
+  int i = 0;
+  for (const Vector2 at : spots) {
+    GameObject& trunk =
+        ShelterProps::Shape(&t, "Trunk" + std::to_string(i), Vector3(at.x, kFloor + 1.5f, at.y),
+                            Vector3(0.5f, 3.0f, 0.5f), kRoof, Primitive::Cylinder);
+    GameObject& crown =
+        ShelterProps::Shape(&t, "Crown" + std::to_string(i), Vector3(at.x, kFloor + 4.2f, at.y),
+                            Vector3(3.2f, 3.2f, 3.2f), kGrass, Primitive::Sphere);
+    ShownModel::Attach(t, Vector3(at.x, kFloor, at.y), static_cast<float>(i * 47 % 360),
+                       i % 3 == 2 ? "tree_pine" : "tree_round", {&trunk, &crown});
+    ++i;
+  }
 }
 
 // Ambient cars along the road outside the gate; the player standing in front of one makes it
@@ -277,6 +391,8 @@ ShelterLayout ShelterPlace::Build() {
   GameObject& arch =
       ShelterProps::Solid(&gate.transform(), "Arch", Vector3(0.0f, kFloor + 5.0f, 31.0f),
                           Vector3(14.0f, 0.6f, 0.6f), kSign);
+  // The gate's pillars, beam, sign and folded leaves; the arch's block stands in for them.
+  ShownModel::Attach(gate.transform(), gate.transform().position(), 0.0f, "gate", {&arch});
   ShelterProps::OutlineOf(gate);
   layout.mainGate = gate;
   layout.gateWalls[0] = Ref<Collider>(*northWest.GetComponent<BoxCollider>());
@@ -339,6 +455,10 @@ ShelterLayout ShelterPlace::Build() {
                       Vector3(-5.0f, kFloor + kWallHeight + 0.8f, -17.0f),
                       Vector3(1.2f, 0.35f, 0.1f), glm::vec4(0.9f, 0.1f, 0.1f, 1.0f));
 
+  Grounds(floors.transform());
+  RoadMarkings(floors.transform());
+  Lamps(root);
+  CompoundTrees(root);
   Decoration(root);
   Traffic(root);
   WorldEdges::BuildFences(root);

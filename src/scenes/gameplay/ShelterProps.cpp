@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/gameplay/AnimalLooks.h"
+#include "scenes/gameplay/ShownModel.h"
 
 namespace shelter {
 
@@ -150,13 +151,48 @@ GameObject& ShelterProps::Animal(Transform* parent, const std::string& name,
   body.freezeRotation = true;
   body.useGravity = false;
   auto& animator = animal.AddComponent<Animator>(std::initializer_list<std::string_view>{
-      "CanWalk", "CanSit", "CanGetUp", "CanEat", "PickedUp"});
+      "CanWalk", "CanSit", "CanGetUp", "CanEat", "PickedUp", "IsDrinking", "ShakeOff"});
   auto& renderer = animal.AddComponent<SkinnedMeshRenderer>(AnimalLooks::ModelFor(name, model));
   renderer.material().color = color;
   auto& behaviour = animal.AddComponent<Animal_Physics>();
   behaviour.animator = animator;
   behaviour.dogParent = animal;
   return animal;
+}
+
+namespace {
+// What stands in for a model shown over `blocks`: each block's own renderer and those of its
+// "Shape" children (a solid's or a pickup's drawn block).
+std::vector<GameObject*> StandInsOf(std::initializer_list<GameObject*> blocks) {
+  std::vector<GameObject*> standIns;
+  for (GameObject* block : blocks) {
+    if (block->GetComponent<Renderer>() != nullptr) standIns.push_back(block);
+    for (Transform* child : block->transform().children()) {
+      if (child->gameObject().name == "Shape") standIns.push_back(&child->gameObject());
+    }
+  }
+  return standIns;
+}
+}  // namespace
+
+GameObject& ShelterProps::ShowModel(GameObject& object, const std::string& model, Vector3 at,
+                                    float yaw) {
+  GameObject& shown = ShownModel::Attach(object.transform(), at, yaw, model, StandInsOf({&object}));
+  const Vector3 scale = object.transform().lossyScale();
+  shown.transform().localScale = Vector3(1.0f / scale.x, 1.0f / scale.y, 1.0f / scale.z);
+  return shown;
+}
+
+GameObject& ShelterProps::Decoration(Transform* parent, const std::string& name,
+                                     const std::string& model, Vector3 at, float yaw) {
+  GameObject& marker = Marker(parent, name, at, yaw);
+  ShowModel(marker, model, at);
+  return marker;
+}
+
+GameObject& ShelterProps::ShowModelOver(Transform& parent, const std::string& model, Vector3 at,
+                                        float yaw, std::initializer_list<GameObject*> blocks) {
+  return ShownModel::Attach(parent, at, yaw, model, StandInsOf(blocks));
 }
 
 RovaInteractablePickupScript& ShelterProps::AnimalPickup(GameObject& animal,

@@ -12,6 +12,7 @@
 // the drawn block is a child ("Shape") scaled to the size. The cost is one extra object per block.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/Engine.h"
@@ -68,6 +69,22 @@ class ShelterProps {
   // game moves animals by hand: onto tables, into vans).
   static GameObject& Animal(Transform* parent, const std::string& name, const std::string& model,
                             Vector3 position, glm::vec4 color, float yaw = 0.0f);
+  // A loaded model (assets/models/<model>.glb) shown on `object` with its origin at world point
+  // `at`, turned `yaw` degrees from the object: a child "Model" whose stand-ins are the object's
+  // own renderer and those of its "Shape" children (see ShownModel). Under a scaled shape (a
+  // monitor, a tool) the child undoes the scale, so the model keeps its modelled size; there the
+  // yaw must leave the scaled axes in place (0 or 180, or any when x and z scale alike).
+  static GameObject& ShowModel(GameObject& object, const std::string& model, Vector3 at,
+                               float yaw = 0.0f);
+  // A thing that is only a model (a poster, a plant): a marker `name` at `at` turned `yaw`,
+  // showing `model`. No collider; headless, or without its file, nothing is drawn.
+  static GameObject& Decoration(Transform* parent, const std::string& name,
+                                const std::string& model, Vector3 at, float yaw = 0.0f);
+  // One model drawn in place of several blocks (a tub's four rims and floor), on `parent`
+  // (which must not be scaled).
+  static GameObject& ShowModelOver(Transform& parent, const std::string& model, Vector3 at,
+                                   float yaw, std::initializer_list<GameObject*> blocks);
+
   // Makes `animal` something to carry: its pickup, with the carried pose bound to picking up and
   // putting down.
   static RovaInteractablePickupScript& AnimalPickup(GameObject& animal, const std::string& hint);

@@ -17,7 +17,8 @@ namespace shelter {
 class ShownModel {
  public:
   // A child "Model" of `parent` at world position `at`, turned `yaw` degrees, showing
-  // assets/models/<model>.glb in place of the renderers of `standIns`.
+  // assets/models/<model>.glb in place of the renderers of `standIns` (a stand-in without a
+  // renderer of its own, a solid block, stands in with its children's shapes).
   static engine::GameObject& Attach(engine::Transform& parent, engine::Vector3 at, float yaw,
                                     const std::string& model,
                                     const std::vector<engine::GameObject*>& standIns);

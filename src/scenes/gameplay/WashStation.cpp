@@ -53,12 +53,15 @@ GameObject& Effect(Transform& station, const char* name, Vector3 position, Vecto
 }
 
 // A tool on the bench, with the outline that says "use me next" (lit by the station).
-GameObject& Tool(Transform& bench, const char* name, float x, Vector3 size, glm::vec4 colour,
-                 bool lit, Primitive primitive = Primitive::Cube) {
+// Modelled as `model`, standing on the bench (the model lies under the outlined shape, so it
+// lights up with it).
+GameObject& Tool(Transform& bench, const char* name, const char* model, float x, Vector3 size,
+                 glm::vec4 colour, bool lit, Primitive primitive = Primitive::Cube) {
   GameObject& tool =
       ShelterProps::Shape(&bench, name, Vector3(x, kFloor + kBenchTop + size.y / 2.0f, kBench.z),
                           size, colour, primitive);
   ShelterProps::OutlineOf(tool, lit);
+  ShelterProps::ShowModel(tool, model, Vector3(x, kFloor + kBenchTop, kBench.z));
   return tool;
 }
 
@@ -81,16 +84,20 @@ Station BuildStation(SceneWiring& w) {
   const float rimY = kFloor + kRimHeight / 2.0f;
   const float dx = (kInner.x + kRim) / 2.0f;
   const float dz = (kInner.z + kRim) / 2.0f;
-  ShelterProps::Solid(&s, "TubWest", Vector3(kTub.x - dx, rimY, kTub.z),
-                      Vector3(kRim, kRimHeight, kInner.z + 2.0f * kRim), kTubColour);
-  ShelterProps::Solid(&s, "TubEast", Vector3(kTub.x + dx, rimY, kTub.z),
-                      Vector3(kRim, kRimHeight, kInner.z + 2.0f * kRim), kTubColour);
-  ShelterProps::Solid(&s, "TubNorth", Vector3(kTub.x, rimY, kTub.z + dz),
-                      Vector3(kInner.x, kRimHeight, kRim), kTubColour);
-  ShelterProps::Solid(&s, "TubSouth", Vector3(kTub.x, rimY, kTub.z - dz),
-                      Vector3(kInner.x, kRimHeight, kRim), kTubColour);
-  ShelterProps::Shape(&s, "TubFloor", kTub + Vector3(0.0f, 0.01f, 0.0f),
-                      Vector3(kInner.x, 0.02f, kInner.z), kTubColour);
+  GameObject& west =
+      ShelterProps::Solid(&s, "TubWest", Vector3(kTub.x - dx, rimY, kTub.z),
+                          Vector3(kRim, kRimHeight, kInner.z + 2.0f * kRim), kTubColour);
+  GameObject& east =
+      ShelterProps::Solid(&s, "TubEast", Vector3(kTub.x + dx, rimY, kTub.z),
+                          Vector3(kRim, kRimHeight, kInner.z + 2.0f * kRim), kTubColour);
+  GameObject& north = ShelterProps::Solid(&s, "TubNorth", Vector3(kTub.x, rimY, kTub.z + dz),
+                                          Vector3(kInner.x, kRimHeight, kRim), kTubColour);
+  GameObject& south = ShelterProps::Solid(&s, "TubSouth", Vector3(kTub.x, rimY, kTub.z - dz),
+                                          Vector3(kInner.x, kRimHeight, kRim), kTubColour);
+  GameObject& floor = ShelterProps::Shape(&s, "TubFloor", kTub + Vector3(0.0f, 0.01f, 0.0f),
+                                          Vector3(kInner.x, 0.02f, kInner.z), kTubColour);
+  // Modelled as one tub with its shower column at the north end, the head over the dog.
+  ShelterProps::ShowModelOver(s, "wash_tub", kTub, 0.0f, {&west, &east, &north, &south, &floor});
 
   // The bench and its tools, in the order they are used from the tub's end; the second nozzle
   // comes out once the sponge is done.
@@ -98,18 +105,19 @@ Station BuildStation(SceneWiring& w) {
       ShelterProps::Solid(&s, "Bench", kBench + Vector3(0.0f, kBenchTop / 2.0f, 0.0f),
                           Vector3(2.8f, kBenchTop, 0.6f), kWood);
   Transform& b = bench.transform();
-  wash.PlayerHandNozzle = Tool(b, "PlayerHandNozzle", kBench.x - 1.1f, Vector3(0.12f, 0.3f, 0.12f),
-                               kSteel, true, Primitive::Cylinder);
-  wash.playerhandShampoo = Tool(b, "playerhandShampoo", kBench.x - 0.5f,
+  ShelterProps::ShowModel(bench, "wash_bench", kBench);
+  wash.PlayerHandNozzle = Tool(b, "PlayerHandNozzle", "tool_shower", kBench.x - 1.1f,
+                               Vector3(0.12f, 0.3f, 0.12f), kSteel, true, Primitive::Cylinder);
+  wash.playerhandShampoo = Tool(b, "playerhandShampoo", "tool_shampoo", kBench.x - 0.5f,
                                 Vector3(0.16f, 0.32f, 0.16f), kShampooPink, false);
-  wash.playerHandSponge = Tool(b, "playerHandSponge", kBench.x + 0.1f, Vector3(0.3f, 0.12f, 0.2f),
-                               kSpongeYellow, false);
-  GameObject& nozzle2 = Tool(b, "PlayerhandNozzle2", kBench.x + 1.2f, Vector3(0.12f, 0.3f, 0.12f),
-                             kSteel, false, Primitive::Cylinder);
+  wash.playerHandSponge = Tool(b, "playerHandSponge", "tool_sponge", kBench.x + 0.1f,
+                               Vector3(0.3f, 0.12f, 0.2f), kSpongeYellow, false);
+  GameObject& nozzle2 = Tool(b, "PlayerhandNozzle2", "tool_shower", kBench.x + 1.2f,
+                             Vector3(0.12f, 0.3f, 0.12f), kSteel, false, Primitive::Cylinder);
   nozzle2.SetActive(false);
   wash.PlayerhandNozzle2 = nozzle2;
-  wash.PlayerHandDrayer =
-      Tool(b, "PlayerHandDrayer", kBench.x + 0.7f, Vector3(0.2f, 0.25f, 0.3f), kDryerBlue, false);
+  wash.PlayerHandDrayer = Tool(b, "PlayerHandDrayer", "tool_dryer", kBench.x + 0.7f,
+                               Vector3(0.2f, 0.25f, 0.3f), kDryerBlue, false);
 
   // The effects over the dog: water, foam, the sponge at work, warm air.
   wash.Nozzle = Effect(s, "Nozzle", kTub + Vector3(0.0f, 1.1f, 0.0f), Vector3(0.25f, 1.0f, 0.25f),

@@ -3,7 +3,8 @@
 // outside the compound wall, and the fall guard that puts anything below the ground back.
 //
 // Who calls it: ShelterPlace (the fences), GameplayScene (the guard, once the ambulance exists).
-// Depends on: ShelterProps (solid shapes with colliders), FallGuard.
+// Depends on: ShelterProps (solid shapes with colliders), ShownModel (the fence panels and the
+// trees are drawn as models, the shapes standing in for them), FallGuard.
 // Never: changes the compound: its outer wall and gate are ShelterPlace's.
 #pragma once
 

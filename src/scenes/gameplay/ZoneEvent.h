@@ -8,10 +8,13 @@
 // object of another tag changes nothing.
 // Design decision: each bound call is guarded on its own, so one that meets a missing
 // reference logs one line naming this zone and the others still run. `once` makes a zone
-// fire a single time per scene load, as the game's own zones do.
+// fire a single time per scene load, as the game's own zones do. Something the player still
+// carries does not count (an animal held over a cage place has not moved in): it counts when it
+// is put down while still in the zone.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ui/UiEvent.h"
@@ -25,9 +28,14 @@ class ZoneEvent : public Component {
   UiEvent<> onEnter;
 
   void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+  void Update() override;
 
  private:
+  void Fire();
+
   bool fired_ = false;
+  std::vector<Ref<GameObject>> carriedIn_;  // entered while carried, not left since
 };
 
 }  // namespace shelter

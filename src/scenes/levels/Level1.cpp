@@ -28,6 +28,7 @@ void BuildLevel1(SceneWiring& w) {
   Bind(box.pickUpEvent, idol, &DemoIdolScript::idolPickupEvent);
   Bind(box.putBackEvent, idol, &DemoIdolScript::idolReturnEvent);
   box.putBackEventRepeat = eEventRepeatMode::ONCE;
+  ShelterProps::ShowModel(box.gameObject(), "medical_box", boxDrop + Vector3(0.0f, 0.25f, 0.0f));
   box.gameObject().SetActive(false);
   gm.MedicalBox = box.gameObject();
   ShelterProps::PutBack(&w.hospital.shelf->transform(), "MedicalBoxPlace",

@@ -36,6 +36,7 @@ FeedingKit::Supplies BuildDroneFood(SceneWiring& w) {
   gm.PickFood = marker;
   auto& box = ShelterProps::Pickup(w.content, "FoodBox", kFoodDrop + Vector3(0.0f, 0.2f, 0.0f),
                                    kBoxSize, kBoxCardboard, "Pick up the food box");
+  ShelterProps::ShowModel(box.gameObject(), "food_box", kFoodDrop + Vector3(0.0f, 0.2f, 0.0f));
   box.gameObject().SetActive(false);
   gm.FoodBox = box.gameObject();
 

@@ -27,8 +27,10 @@ constexpr float kShelfTop = kFloor + 0.83f;
 FeedingKit::Supplies BuildCupboardSupplies(SceneWiring& w, Transform& cupboard) {
   Transform& level = *w.levelRoots[kLevel];
   const Vector3 front = cupboard.position() + Vector3(0.7f, 0.0f, 0.0f);
-  ShelterProps::Shape(&level, "CupboardShelf", Vector3(front.x, kShelfTop - 0.03f, front.z),
-                      Vector3(0.6f, 0.06f, 1.8f), kWood);
+  ShelterProps::ShowModel(
+      ShelterProps::Shape(&level, "CupboardShelf", Vector3(front.x, kShelfTop - 0.03f, front.z),
+                          Vector3(0.6f, 0.06f, 1.8f), kWood),
+      "supply_table", Vector3(front.x, kFloor, front.z));
   const float y = kShelfTop + FeedingKit::kContainerSize.y / 2.0f;
   FeedingKit::Supplies s;
   s.food = &FeedingKit::Container(level, "Food", Vector3(front.x, y, front.z - 0.5f),

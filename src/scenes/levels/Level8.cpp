@@ -81,6 +81,7 @@ void BuildLevel8(SceneWiring& w) {
   // The roll waits in the cabinet until the dog is on the table; the hospital's spot takes it.
   auto& roll = ShelterProps::Pickup(root, "Vaccine(8)", hospital.rollPosition,
                                     Vector3(0.3f, 0.3f, 0.3f), kWhite, "Pick up the bandage");
+  ShelterProps::ShowModel(roll.gameObject(), "bandage_roll", hospital.rollPosition);
   roll.gameObject().SetActive(false);
   roll.putBackEventRepeat = eEventRepeatMode::ONCE;
   Bind(roll.putBackEvent, care, &bandage::Bandage);

@@ -128,6 +128,60 @@ TEST_F(ChooserTest, TheAnimatorsParametersChooseTheClip) {
   EXPECT_EQ(choose(0.0f), "Sleep");
 }
 
+TEST_F(ChooserTest, TheWaterBowlDrinksAndARinsesEndShakesOnce) {
+  const auto model = Dog();
+  auto& animator = world->CreateGameObject("Dog").AddComponent<engine::Animator>(
+      std::initializer_list<std::string_view>{"CanWalk", "CanSit", "CanEat", "PickedUp",
+                                              "IsDrinking", "ShakeOff"});
+  engine::ClipChooser chooser;
+  engine::ClipChoice choice;
+  auto choose = [&](float seconds = 1.0f / 60.0f) {
+    choice = chooser.Choose(*model, &animator, nullptr, glm::vec3(0.0f), seconds);
+    return choice.clip;
+  };
+  // At a bowl: the water bowl's flag makes it a drink; the flag alone, away from a bowl, is
+  // nothing.
+  struct Bowl {
+    bool canEat, drinking;
+    const char* clip;
+  };
+  for (const Bowl& b :
+       {Bowl{true, false, "Eat"}, Bowl{true, true, "Drink"}, Bowl{false, true, "Idle"}}) {
+    engine::ClipChooser fresh;
+    animator.SetBool("CanEat", b.canEat);
+    animator.SetBool("IsDrinking", b.drinking);
+    EXPECT_EQ(fresh.Choose(*model, &animator, nullptr, {}, 0.016f).clip, b.clip) << b.clip;
+  }
+  animator.SetBool("CanEat", true);
+  animator.SetBool("IsDrinking", true);
+  choose();
+  animator.SetBool("CanEat", false);
+  animator.SetBool("IsDrinking", false);
+  EXPECT_EQ(choose(), "Wag") << "a happy wag after the drink";
+  for (int i = 0; i < 200; ++i) choose();
+
+  // The rinse ends: one shake, the clip's length, played once, while the flag stays on.
+  const float shake = model->clips[model->FindClip("Shake")].duration;
+  ASSERT_GT(shake, 0.2f);
+  animator.SetBool("ShakeOff", true);
+  EXPECT_EQ(choose(), "Shake");
+  EXPECT_FALSE(choice.loop);
+  EXPECT_EQ(choose(0.0f), "Shake") << "stopped game time holds it";
+  EXPECT_EQ(choose(shake - 0.1f), "Shake");
+  EXPECT_EQ(choose(0.2f), "Idle") << "done, though still wet";
+  EXPECT_EQ(choose(1.0f), "Idle");
+  // The next rinse's end shakes again; being picked up or walking off wins over a shake.
+  animator.SetBool("ShakeOff", false);
+  choose();
+  animator.SetBool("ShakeOff", true);
+  EXPECT_EQ(choose(), "Shake");
+  animator.SetBool("PickedUp", true);
+  EXPECT_EQ(choose(), "Carried");
+  animator.SetBool("PickedUp", false);
+  animator.SetBool("CanWalk", true);
+  EXPECT_EQ(choose(), "Walk");
+}
+
 TEST_F(ChooserTest, TheWalkPlaysAtTheSpeedTheDogMovesAndAClipNamesAPose) {
   const auto model = Dog();
   auto& animator = world->CreateGameObject("Dog").AddComponent<engine::Animator>(

@@ -13,6 +13,7 @@
 
 #include "engine/model/ModelLibrary.h"
 #include "engine/model/ModelLoader.h"
+#include "engine/model/NodePose.h"
 #include "platform/Log.h"
 
 namespace enginetest {
@@ -143,6 +144,91 @@ TEST(ModelLoaderTest, ReadsEveryModelOfTheGameWhole) {
     }
   }
   EXPECT_GE(files, 11u);
+}
+
+// The shelter's props fit the blocks the scenes give them (colliders and stand-ins): each is
+// rigid, and its extent along each of the game's axes about its origin is the block's where the
+// scene puts it (on the floor under a bed, on the bench under a tool, about a carried box's
+// middle), so a prop turned, mirrored or scaled on export shows here.
+TEST(ModelLoaderTest, PropsFitTheBlocksTheScenesGiveThem) {
+  struct Case {
+    const char* name;
+    glm::vec3 lo, hi;  // metres, the game's axes as the model is made
+  };
+  const Case cases[] = {
+      // A room's front: 5.7 m between the walls, the door folded back towards the hall (-x).
+      {"cage_front_blue", {-0.16f, 0.0f, -2.87f}, {0.05f, 2.29f, 2.87f}},
+      {"cage_front_plum", {-0.16f, 0.0f, -2.87f}, {0.05f, 2.29f, 2.87f}},
+      {"bed_oval", {-0.7f, 0.0f, -0.5f}, {0.7f, 0.29f, 0.5f}},
+      {"bed_round", {-0.55f, 0.0f, -0.47f}, {0.55f, 0.32f, 0.47f}},
+      {"bowl_food", {-0.2f, 0.0f, -0.2f}, {0.2f, 0.14f, 0.2f}},
+      {"bowl_water", {-0.2f, 0.0f, -0.2f}, {0.2f, 0.14f, 0.2f}},
+      // What a bowl holds lies inside it, up to its rim.
+      {"bowl_kibble", {-0.17f, 0.03f, -0.17f}, {0.17f, 0.14f, 0.17f}},
+      {"bowl_water_fill", {-0.17f, 0.09f, -0.17f}, {0.17f, 0.11f, 0.17f}},
+      // The tub's rims 1.7 x 2.3 m, its shower column at the north end (+z).
+      {"wash_tub", {-0.86f, 0.0f, -1.16f}, {0.86f, 2.1f, 1.24f}},
+      {"wash_bench", {-1.4f, 0.0f, -0.3f}, {1.4f, 0.9f, 0.3f}},
+      {"tool_shower", {-0.06f, 0.0f, -0.06f}, {0.06f, 0.31f, 0.1f}},
+      {"tool_shampoo", {-0.07f, 0.0f, -0.05f}, {0.07f, 0.32f, 0.06f}},
+      {"tool_sponge", {-0.14f, 0.0f, -0.09f}, {0.14f, 0.12f, 0.09f}},
+      {"tool_dryer", {-0.08f, 0.0f, -0.14f}, {0.08f, 0.26f, 0.16f}},
+      // The desk's top at 0.8 m, pens and a photo on it.
+      {"office_desk", {-1.1f, 0.0f, -0.5f}, {1.1f, 0.99f, 0.5f}},
+      {"office_chair", {-0.3f, 0.0f, -0.28f}, {0.3f, 1.07f, 0.3f}},
+      // Facing +x from the desk top: the keyboard towards the chair.
+      {"office_computer", {-0.15f, 0.0f, -0.45f}, {0.53f, 0.69f, 0.45f}},
+      {"cupboard", {-1.03f, 0.0f, -0.4f}, {1.03f, 2.0f, 0.44f}},
+      {"supply_table", {-0.3f, 0.0f, -0.9f}, {0.3f, 0.83f, 0.9f}},
+      // The table's top at 1.19 m, where the animal is laid.
+      {"exam_table", {-0.6f, 0.0f, -1.0f}, {0.6f, 1.22f, 1.08f}},
+      // Facing -x, its screen 1.1 m up.
+      {"hospital_computer", {-0.28f, 0.0f, -0.45f}, {0.23f, 1.49f, 0.45f}},
+      {"med_cabinet", {-0.42f, 0.0f, -0.4f}, {0.42f, 1.0f, 0.41f}},
+      {"supply_shelf", {-1.5f, 0.0f, -0.5f}, {1.5f, 1.0f, 0.5f}},
+      // Things that are only models: hung by their backs on a wall, or standing in a corner.
+      {"care_poster", {-0.35f, -0.5f, 0.0f}, {0.35f, 0.5f, 0.03f}},
+      {"pin_board", {-0.7f, -0.45f, 0.0f}, {0.7f, 0.45f, 0.05f}},
+      {"pot_plant", {-0.28f, 0.0f, -0.33f}, {0.4f, 1.21f, 0.38f}},
+      {"vet_scale", {-0.4f, 0.0f, -0.3f}, {0.4f, 1.09f, 0.3f}},
+      {"medical_box", {-0.3f, -0.19f, -0.25f}, {0.3f, 0.25f, 0.26f}},
+      {"food_box", {-0.3f, -0.2f, -0.26f}, {0.31f, 0.21f, 0.26f}},
+      {"food_bag", {-0.14f, -0.22f, -0.1f}, {0.14f, 0.23f, 0.11f}},
+      {"water_jug", {-0.14f, -0.22f, -0.1f}, {0.14f, 0.23f, 0.12f}},
+      {"bandage_roll", {-0.08f, -0.13f, -0.11f}, {0.08f, 0.09f, 0.19f}},
+      {"bandage_wrap", {-0.28f, -0.08f, -0.28f}, {0.28f, 0.06f, 0.28f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const engine::ModelLoadResult result = ModelLoader::LoadFile(kModels + "/" + c.name + ".glb");
+    ASSERT_NE(result.model, nullptr) << result.error;
+    const engine::ModelData& model = *result.model;
+    EXPECT_TRUE(model.skins.empty());
+    EXPECT_TRUE(model.clips.empty());
+    // Every vertex where its node places it.
+    engine::NodePose pose;
+    pose.Reset(model);
+    std::vector<glm::mat4> nodes;
+    pose.ModelSpace(model, nodes);
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (std::size_t n = 0; n < model.nodes.size(); ++n) {
+      if (model.nodes[n].mesh < 0) continue;
+      for (const auto& prim : model.meshes[model.nodes[n].mesh].primitives) {
+        for (const glm::vec3& p : prim.positions) {
+          const glm::vec3 at(nodes[n] * glm::vec4(p, 1.0f));
+          lo = glm::min(lo, at);
+          hi = glm::max(hi, at);
+        }
+      }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      const float slack = std::max(0.02f, 0.08f * (c.hi[axis] - c.lo[axis]));
+      EXPECT_NEAR(lo[axis], c.lo[axis], slack) << "axis " << axis;
+      EXPECT_NEAR(hi[axis], c.hi[axis], slack) << "axis " << axis;
+    }
+    // Small: a runaway export (a modifier left on, a subdivision) shows here.
+    EXPECT_LT(model.VertexCount(), 6000u);
+  }
 }
 
 // Each damaged file is refused with a reason naming the fault; none gives a model.

@@ -32,15 +32,15 @@ TEST_F(LayoutTest, CanvasScalesToTheWindowByTheMatchFactor) {
   } cases[] = {
       {{1920, 1080}, 0.5f, 1.0f},
       {{960, 540}, 0.5f, 0.5f},
-      {{1920, 540}, 0.0f, 1.0f},                     // width decides
-      {{1920, 540}, 1.0f, 0.5f},                     // height decides
-      {{1920, 540}, 0.5f, std::sqrt(0.5f)},          // between the two, geometrically
-      {{2400, 1080}, 1.0f, 1.0f},                    // a wide phone, matched on height
-      {{1920, 1080}, 0.5f, 0.75f, 0.75f},            // a smaller UI
-      {{1920, 1080}, 0.5f, 1.1f, 1.1f},              // a larger one, still fitting
-      {{1920, 1080}, 0.5f, 1080.0f / 970.0f, 2.0f},  // grows only until the canvas is 970 high
-      {{3840, 2160}, 0.5f, 2160.0f / 970.0f, 1.5f},
-      {{1000, 1080}, 0.5f, std::sqrt(1000.0f / 1920.0f), 2.0f},  // already too narrow: as fitted
+      {{1920, 540}, 0.0f, 1.0f},             // width decides
+      {{1920, 540}, 1.0f, 0.5f},             // height decides
+      {{1920, 540}, 0.5f, std::sqrt(0.5f)},  // between the two, geometrically
+      {{2400, 1080}, 1.0f, 1.0f},            // a wide phone, matched on height
+      {{1920, 1080}, 0.5f, 0.75f, 0.75f},    // a smaller UI
+      {{1920, 1080}, 0.5f, 1.1f, 1.1f},      // a larger one
+      {{1920, 1080}, 0.5f, 2.0f, 2.0f},      // all the way: the screens scroll or reflow
+      {{3840, 2160}, 0.5f, 3.0f, 1.5f},
+      {{1000, 1080}, 0.5f, 2.0f * std::sqrt(1000.0f / 1920.0f), 2.0f},  // already narrow
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match
