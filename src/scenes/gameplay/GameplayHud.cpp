@@ -256,7 +256,8 @@ void NameTheGetOutKey(Button& out) {
   caption.touch = "Get out";
   caption.gamepad = "Get out (B)";
   caption.keyboard = [](const KeyBindings& keys) {
-    return "Get out (" + keys.Prompt(InputAction::Close) + ")";
+    return platform::Message::Text(
+        "Get out ({key})", {platform::Message::Own("key", keys.Prompt(InputAction::Close))});
   };
 }
 
