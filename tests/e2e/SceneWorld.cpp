@@ -80,10 +80,13 @@ std::string SceneWorld::Tap(const std::string& path) {
   if (!point) return "";
   constexpr int kFinger = 0;
   const engine::GameObject* hit = ui.Raycast(*point);
+  // Named before the frame runs: the tap may destroy what it hit (a letter moved to the read
+  // list, a panel rebuilt).
+  const std::string name = hit != nullptr ? hit->name : "";
   ui.PointerDown(kFinger, *point);
   ui.PointerUp(kFinger, *point);
   Step();
-  return hit != nullptr ? hit->name : "";
+  return name;
 }
 
 int SceneWorld::Plays(const std::string& source) const {
