@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/render/FontFinder.h"
+#include "engine/render/LineBreak.h"
 #include "engine/render/PictureIcons.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -147,6 +148,9 @@ void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rec
       const char* lineEnd = label.wrap
                                 ? font.CalcWordWrapPositionA(scale, cursor, paragraphEnd, wrapWidth)
                                 : paragraphEnd;
+      if (label.wrap && lineEnd < paragraphEnd) {
+        lineEnd = LineBreak::Adjust(cursor, lineEnd, paragraphEnd);  // 「ょう。」 keep a letter
+      }
       if (lineEnd == cursor && cursor < paragraphEnd) ++lineEnd;  // one over-wide glyph
       const float w = font.CalcTextSizeA(size, FLT_MAX, 0.0f, cursor, lineEnd).x;
       lines.push_back({cursor, lineEnd, w});
