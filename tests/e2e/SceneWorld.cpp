@@ -79,10 +79,9 @@ std::string SceneWorld::Tap(const std::string& path) {
   const auto point = ui.ScreenPointOf(path);
   if (!point) return "";
   constexpr int kFinger = 0;
+  // The name is taken before the step: what the tap hits may be destroyed by it (a taken offer).
   const engine::GameObject* hit = ui.Raycast(*point);
-  // Named before the frame runs: the tap may destroy what it hit (a letter moved to the read
-  // list, a panel rebuilt).
-  const std::string name = hit != nullptr ? hit->name : "";
+  std::string name = hit != nullptr ? hit->name : "";
   ui.PointerDown(kFinger, *point);
   ui.PointerUp(kFinger, *point);
   Step();
