@@ -328,7 +328,7 @@ void NameTheGetOutKey(Button& out) {
   caption.gamepad = "Get out (B)";
   caption.keyboard = [](const KeyBindings& keys) {
     return platform::Message::Text(
-        "Get out ({key})", {platform::Message::Part("key", keys.Prompt(InputAction::Close))});
+        "Get out ({key})", {platform::Message::Own("key", keys.Prompt(InputAction::Close))});
   };
 }
 
