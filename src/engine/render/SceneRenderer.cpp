@@ -14,10 +14,10 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/SceneModels.h"
 #include "engine/render/SceneShaders.h"
+#include "engine/render/SurfacePatterns.h"
 #include "platform/Log.h"
 
 namespace engine {
-
 template <typename Vertex>
 void SceneRenderer::Upload(GpuMesh& mesh, const std::vector<Vertex>& vertices,
                            const std::vector<std::uint32_t>& indices) {
@@ -52,10 +52,15 @@ constexpr int kJointUnit = 3;
 constexpr int kCloudUnit = 4;
 
 constexpr int kSurfaceSize = 256;  // every surface texture is this square
+// The baked patterns' layers follow the surface textures', in SurfacePattern's order.
+constexpr int kFirstPatternLayer = kSurfaceTextureCount;
+constexpr int kPatternCount = static_cast<int>(SurfacePattern::Checker);
+constexpr int kLayerCount = kFirstPatternLayer + kPatternCount;
+static_assert(kLayerCount <= 16, "the shader's uLayerRepeats holds 16 layers");
 
-// The sky's grid over the screen: cells of about 53 x 30 pixels on a 1280 x 720 window.
-constexpr int kSkyColumns = 24;
-constexpr int kSkyRows = 24;
+// The sky's grid over the screen: cells of 64 x 60 pixels on a 1280 x 720 window.
+constexpr int kSkyColumns = 20;
+constexpr int kSkyRows = 12;
 
 // The surface textures' files (in SurfaceTexture's order after None) and the world size of
 // one repeat in metres.
@@ -194,7 +199,8 @@ SceneRenderer::~SceneRenderer() {
   if (!modelTextures_.empty()) {
     glDeleteTextures(static_cast<GLsizei>(modelTextures_.size()), modelTextures_.data());
   }
-  for (unsigned buffer : {main_.buffer, shadow_.buffer, jointBuffer_, particleBuffer_}) {
+  for (unsigned buffer :
+       {main_.buffer, shadow_.buffer, jointBuffer_, particleBuffer_, skyIndices_}) {
     if (buffer != 0) glDeleteBuffers(1, &buffer);
   }
   for (unsigned texture :
@@ -205,7 +211,7 @@ SceneRenderer::~SceneRenderer() {
   for (unsigned framebuffer : {shadowFramebuffer_, sceneFramebuffer_}) {
     if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
   }
-  for (unsigned vao : {emptyVao_, particleVao_}) {
+  for (unsigned vao : {emptyVao_, skyVao_, particleVao_}) {
     if (vao != 0) glDeleteVertexArrays(1, &vao);
   }
   DeletePrograms();
@@ -233,7 +239,9 @@ void SceneRenderer::SetQuality(const QualityProfile& quality) {
 bool SceneRenderer::BuildPrograms(std::string& error) {
   using namespace SceneShaders;
   // The filtered shadow lookups are compiled in (see SceneShaders); casting needs none.
-  const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) + "\n";
+  const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) +
+                           "\n#define FIRST_PATTERN_LAYER " + std::to_string(kFirstPatternLayer) +
+                           "\n";
   const std::string depthOnly = "#define SHADOW_TAPS 0\n#define SHADOW\n";
   shapes_.id = Link(taps, kSurfaceVertex, kSurfaceFragment, error);
   plainShapes_.id =
@@ -309,6 +317,25 @@ bool SceneRenderer::Init(std::string& error, const std::string& texturesDir) {
   glGenBuffers(1, &main_.buffer);
   glGenBuffers(1, &shadow_.buffer);
   glGenVertexArrays(1, &emptyVao_);
+  // The sky's grid: two triangles a cell between the corners the vertex shader places.
+  glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &skyIndices_);
+  glBindVertexArray(skyVao_);
+  std::vector<std::uint16_t> cells;
+  for (int y = 0; y < kSkyRows; ++y) {
+    for (int x = 0; x < kSkyColumns; ++x) {
+      const auto corner = [](int cx, int cy) {
+        return static_cast<std::uint16_t>(cy * (kSkyColumns + 1) + cx);
+      };
+      cells.insert(cells.end(), {corner(x, y), corner(x + 1, y), corner(x, y + 1), corner(x, y + 1),
+                                 corner(x + 1, y), corner(x + 1, y + 1)});
+    }
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(cells.size() * sizeof(std::uint16_t)), cells.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
 
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleBuffer_);
@@ -349,21 +376,23 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   UploadTexture2D(whiteTexture_, 1, 1, white, false);
 
   // Every surface in one array, so the instanced shapes pick theirs by layer in one draw.
+  // Stored as the files' sRGB bytes and decoded in the shader after filtering: a software
+  // renderer samples plain 8-bit textures on a much faster path than sRGB ones.
   glGenTextures(1, &surfaces_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_SRGB8_ALPHA8, kSurfaceSize, kSurfaceSize,
-               kSurfaceTextureCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSurfaceSize, kSurfaceSize, kLayerCount, 0,
+               GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kSurfaceSize) * kSurfaceSize * 4,
                                         255);
-  surfaceScale_.fill(1.0f);
+  layerRepeats_.fill(glm::vec2(1.0f));
   int missing = 0;
   for (int layer = 0; layer < kSurfaceTextureCount; ++layer) {
     const std::uint8_t* pixels = blank.data();
     stbi_uc* loaded = nullptr;
     if (layer > 0) {
       const SurfaceFile& file = kSurfaceFiles[layer - 1];
-      surfaceScale_[static_cast<std::size_t>(layer)] = file.metres;
+      layerRepeats_[static_cast<std::size_t>(layer)] = glm::vec2(1.0f / file.metres);
       int w = 0, h = 0, channels = 0;
       const std::string path = texturesDir + "/" + file.file;
       loaded = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -376,6 +405,14 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSurfaceSize, kSurfaceSize, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels);
     if (loaded != nullptr) stbi_image_free(loaded);
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    const auto pattern = static_cast<SurfacePattern>(p + 1);
+    const std::vector<std::uint8_t> baked = SurfacePatterns::Bake(pattern, kSurfaceSize);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, kFirstPatternLayer + p, kSurfaceSize,
+                    kSurfaceSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, baked.data());
+    layerRepeats_[static_cast<std::size_t>(kFirstPatternLayer + p)] =
+        SurfacePatterns::Repeats(pattern);
   }
   if (missing > 0) {
     platform::Log::Warning("render: " + std::to_string(missing) + " surface textures missing in '" +
@@ -396,6 +433,8 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   stbi_uc* cloud = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (cloud != nullptr) {
     UploadTexture2D(clouds_, w, h, cloud, false);
+    // The nearest mip level, filtered, as for the surfaces: soft clouds show no mip steps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     stbi_image_free(cloud);
   } else {
     const std::uint8_t clear[4] = {0, 0, 0, 255};  // no clouds
@@ -494,12 +533,12 @@ void SceneRenderer::EnsureTargets(int width, int height) {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     shadowSize_ = shadowSize;
+    mapValid_ = false;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) {
-  if (quality_.shadowSize <= 0) return false;
+void SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) {
   // The part of the view the map covers: from the eye to the shadow distance. Its bounding
   // sphere has the same size however the camera turns, so the map's texels stay the same size.
   const float reach = std::min(quality_.shadowDistance, frame.fogEnd);
@@ -545,7 +584,6 @@ bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProje
   const glm::vec3 forward = -glm::vec3(frame.view[0][2], frame.view[1][2], frame.view[2][2]);
   const float ahead = glm::dot(centre - frame.cameraPosition, forward) + radius;
   shadowView_[5] = glm::vec4(-forward, glm::dot(forward, frame.cameraPosition) + ahead);
-  return true;
 }
 
 void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>& planes,
@@ -625,8 +663,12 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
       out.color = item.color;
       out.uv = {item.uvOffset, item.uvScale};
       out.rimColor = item.rimColor;
-      out.look = {static_cast<float>(item.pattern), item.rim, static_cast<float>(item.texture),
-                  0.8f};
+      // The layer of the surface texture, else of the pattern (0, white, for neither).
+      const int layer = item.texture != SurfaceTexture::None ? static_cast<int>(item.texture)
+                        : item.pattern != SurfacePattern::None
+                            ? kFirstPatternLayer + static_cast<int>(item.pattern) - 1
+                            : 0;
+      out.look = {static_cast<float>(item.pattern), item.rim, static_cast<float>(layer), 0.8f};
     }
   }
   batchSeconds_ +=
@@ -746,9 +788,11 @@ void SceneRenderer::SetLighting(const SceneFrame& frame, const SurfaceProgram& p
   glUniformMatrix3fv(p.shadowNormal, 1, GL_FALSE, glm::value_ptr(shadowNormal));
   const float texel = 1.0f / static_cast<float>(std::max(1, shadowSize_));
   glUniform2f(p.shadowTexel, texel, texel);
-  const int scales = glGetUniformLocation(p.id, "uSurfaceScale");
-  if (scales >= 0)
-    glUniform1fv(scales, static_cast<GLsizei>(surfaceScale_.size()), surfaceScale_.data());
+  const int repeats = glGetUniformLocation(p.id, "uLayerRepeats");
+  if (repeats >= 0) {
+    glUniform2fv(repeats, static_cast<GLsizei>(layerRepeats_.size()),
+                 glm::value_ptr(layerRepeats_[0]));
+  }
 }
 
 void SceneRenderer::DrawSky(const SceneFrame& frame) {
@@ -768,8 +812,8 @@ void SceneRenderer::DrawSky(const SceneFrame& frame) {
   glBindTexture(GL_TEXTURE_2D, clouds_);
   // Only where nothing was drawn: the far plane passes the depth test only on cleared depth.
   glDepthMask(GL_FALSE);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+  glBindVertexArray(skyVao_);
+  glDrawElements(GL_TRIANGLES, kSkyColumns * kSkyRows * 6, GL_UNSIGNED_SHORT, nullptr);
   glDepthMask(GL_TRUE);
 }
 
@@ -844,21 +888,34 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glActiveTexture(GL_TEXTURE0 + kJointUnit);
   glBindTexture(GL_TEXTURE_BUFFER, jointTexture_);
 
-  // The sun's shadow map first.
-  glm::mat4 lightViewProjection(1.0f);
-  const bool shadows = FitShadow(frame, lightViewProjection);
-  if (shadows) DrawShadowMap(frame, lightViewProjection);
+  // The sun's shadow map first, redrawn every `shadowEvery` frames, and at once when the view
+  // jumps or the sun moves. Lookups use the matrix the map was drawn with, so what stands
+  // still keeps its shadow exactly and only a moving shadow lags, by a frame.
+  if (quality_.shadowSize > 0) {
+    const glm::vec3 forward = -glm::vec3(frame.view[0][2], frame.view[1][2], frame.view[2][2]);
+    const bool jumped = glm::length(frame.cameraPosition - mapCamera_) > 1.0f ||
+                        glm::dot(forward, mapForward_) < 0.98f || frame.lightDirection != mapLight_;
+    if (++mapAge_ >= quality_.shadowEvery || jumped || !mapValid_) {
+      FitShadow(frame, mapViewProjection_);
+      DrawShadowMap(frame, mapViewProjection_);
+      mapAge_ = 0;
+      mapValid_ = true;
+      mapCamera_ = frame.cameraPosition;
+      mapForward_ = forward;
+      mapLight_ = frame.lightDirection;
+    }
+  }
   const glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                           glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-  const glm::mat4 shadowMatrix = toMap * lightViewProjection;
+  const glm::mat4 shadowMatrix = toMap * mapViewProjection_;
 
   // The lit view, into the picture's framebuffer; straight into the window's when the picture
   // needs neither scaling nor smoothing, which saves a full-screen pass.
   const bool direct = !quality_.antiAliasing && sceneWidth_ == width && sceneHeight_ == height;
   glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : sceneFramebuffer_);
   glViewport(0, 0, sceneWidth_, sceneHeight_);
-  glClearColor(frame.skyColor.x, frame.skyColor.y, frame.skyColor.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // Depth only: the sky colours every pixel nothing opaque covers.
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);

@@ -121,9 +121,8 @@ class SceneRenderer {
   void DrawRuns(const Batch& batch, bool seeThrough, bool plain, Lying lying);
   void DrawMeshes(const SceneFrame& frame, const SurfaceProgram& program,
                   const std::array<glm::vec4, 6>& planes, Pass pass);
-  // The sun's view fitted around the near part of the camera's view; false when shadows are off.
-  // Also sets `shadowView_`.
-  bool FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection);
+  // The sun's view fitted around the near part of the camera's view; also sets `shadowView_`.
+  void FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection);
   void DrawShadowMap(const SceneFrame& frame, const glm::mat4& lightViewProjection);
   void SetLighting(const SceneFrame& frame, const SurfaceProgram& program,
                    const glm::mat4& shadowMatrix);
@@ -136,7 +135,8 @@ class SceneRenderer {
   // Instanced primitives and loaded meshes, lit; and their depth-only shadow programs.
   SurfaceProgram shapes_, plainShapes_, meshProgram_, shapeShadow_, meshShadow_;
   unsigned skyProgram_ = 0, particleProgram_ = 0, finishProgram_ = 0;
-  unsigned emptyVao_ = 0;  // full-screen passes make their vertices from gl_VertexID
+  unsigned emptyVao_ = 0;                 // full-screen passes make their vertices from gl_VertexID
+  unsigned skyVao_ = 0, skyIndices_ = 0;  // the sky's grid: indices only
   // Fine meshes first, then their coarse versions.
   std::array<GpuMesh, std::size_t{2} * kMeshKindCount> meshes_{};
   Batch main_, shadow_;
@@ -146,11 +146,16 @@ class SceneRenderer {
   std::vector<unsigned> modelTextures_;
   unsigned jointBuffer_ = 0, jointTexture_ = 0;
   unsigned surfaces_ = 0, clouds_ = 0, whiteTexture_ = 0;
-  std::array<float, 16> surfaceScale_{};
+  std::array<glm::vec2, 16> layerRepeats_{};  // per layer of surfaces_, as the shader reads them
   // The shadow map.
   unsigned shadowFramebuffer_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 0;
   std::array<glm::vec4, 6> shadowView_{};  // planes round the part of the view the map shades
+  // The map as last drawn: its view, the frames since, and the camera and sun it was drawn for.
+  glm::mat4 mapViewProjection_{1.0f};
+  int mapAge_ = 0;
+  bool mapValid_ = false;
+  glm::vec3 mapCamera_{0.0f}, mapForward_{0.0f}, mapLight_{0.0f};
   // The 3D picture before finishing.
   unsigned sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
   int sceneWidth_ = 0, sceneHeight_ = 0;
