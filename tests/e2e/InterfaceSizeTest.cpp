@@ -15,6 +15,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -93,6 +94,32 @@ class InterfaceSizeTest : public ::testing::TestWithParam<Size> {
     }
     for (const std::string& path : wanted) {
       EXPECT_TRUE(reached.count(path) == 1) << path << " cannot be reached";
+    }
+  }
+
+  // The screen under `root` scrolls only down: no panel on it is wider than the screen, and
+  // every label and button on it lies within the screen's width.
+  void CheckNoSidewaysScroll(const std::string& root, const std::string& screen) {
+    SCOPED_TRACE(screen + " at " + GetParam().name);
+    ui().UpdateLayout();
+    for (engine::ScrollPanel* panel : At(root).GetComponentsInChildren<engine::ScrollPanel>()) {
+      if (!panel->gameObject().activeInHierarchy()) continue;
+      EXPECT_LE(panel->hidden().x, 0.0f) << PathOf(panel->gameObject()) << " scrolls across";
+    }
+    const float width = GetParam().pixels.x;
+    const auto across = [&](const GameObject& object) {
+      const Rect r = RectTransform::Of(&object.transform())->screenRect();
+      EXPECT_TRUE(r.xMin() >= -0.5f && r.xMax() <= width + 0.5f)
+          << PathOf(object) << " reaches past the side of the screen (" << r.xMin() << " to "
+          << r.xMax() << ")";
+    };
+    for (engine::Text* label : At(root).GetComponentsInChildren<engine::Text>()) {
+      if (!label->text.empty() && label->gameObject().activeInHierarchy()) {
+        across(label->gameObject());
+      }
+    }
+    for (engine::Selectable* widget : At(root).GetComponentsInChildren<engine::Selectable>()) {
+      if (widget->gameObject().activeInHierarchy()) across(widget->gameObject());
     }
   }
 
@@ -198,6 +225,7 @@ TEST_P(InterfaceSizeTest, TheOfficeComputerIsReachable) {
     At(std::string("Computer/Screen/Side/") + tab).GetComponent<Button>()->Click();
     scenes_.Step();
     CheckReachable("Computer/Screen", tab);
+    CheckNoSidewaysScroll("Computer/Screen", tab);
   }
 }
 

@@ -62,6 +62,13 @@ GameObject& OfferRow(Transform& list, const Offer& offer, GameObject& adoptionIn
   fill.filled = true;
   fill.SetFillAmount(offer.health);
   entry.healthFill = fill;
+  // A narrow row (a narrow window's list): the texts and the health bar keep clear of the button.
+  constexpr float kNarrowRow = 1100.0f;
+  WhenNarrow(entry.nameText->gameObject(),
+             UiPlace::At({0.0f, 1.0f}, {30.0f, -15.0f}, {300.0f, 60.0f}), kNarrowRow);
+  WhenNarrow(entry.description->gameObject(),
+             UiPlace::At({0.0f, 0.0f}, {30.0f, 15.0f}, {560.0f, 90.0f}), kNarrowRow);
+  WhenNarrow(icons, UiPlace::At({0.5f, 1.0f}, {20.0f, -20.0f}, {220.0f, 40.0f}), kNarrowRow);
   Button& adopt =
       UiBuilder::MakeButton(t, "Adopt", offer.shop1 || offer.shop2 ? "Sell" : "Adopt",
                             UiPlace::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {240.0f, kTouch}));
@@ -91,6 +98,7 @@ void OfficeOffersScreen::Build(Transform& screen, GameObject& adopt, ComputersMa
   // Adoption and sale offers; the information screens their buttons open.
   Transform& a = adopt.transform();
   GameObject& offers = List(a, "List", UiPlace::At(kTop, {0.0f, -30.0f}, {1200.0f, 760.0f}));
+  WhenNarrow(offers, Across(30.0f, 20.0f, 760.0f));
   computer.AdoptPetsNotificationParent = offers;
   computer.NoPetsToAdopt = UiBuilder::Label(a, "None", "No offers right now",
                                             UiPlace::Centre({0.0f, 0.0f}, {800.0f, 80.0f}));
