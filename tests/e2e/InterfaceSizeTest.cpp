@@ -193,6 +193,9 @@ TEST_P(InterfaceSizeTest, EveryMenuScreenIsReachable) {
     }
     if (screen.shown.back() == "MainPanel") scenes_.Step();
     CheckReachable("Menu/" + screen.shown.back(), name);
+    // The settings pages reflow into one column; the menu's other dialogs and the credits
+    // still scroll across at the largest sizes.
+    if (screen.tab != nullptr) CheckNoSidewaysScroll("Menu/" + screen.shown.back(), name);
   }
 }
 
