@@ -353,6 +353,12 @@ GameObject& SettingsScreen::Build(Transform& parent, const std::string& name,
     UiBuilder::OnClick(tab, [target, p, view, narrowSize] {
       target->ShowPage(p);
       view->reflowedSize = narrowSize;
+      // Narrow and scrolled, the tap brings the page's first rows up under the tabs, so it
+      // shows what it chose.
+      const auto* seen = RectTransform::Of(view->transform().parent());
+      if (view->overflows() && seen->canvasRect().width < UiStyle::kNarrowScreen) {
+        view->ScrollTo({0.0f, kNarrowTabsTop + 2.0f * (kTouch + 10.0f) - 10.0f});
+      }
     });
     page.SetActive(p == 0);
     menu.pages.push_back(page);

@@ -5,6 +5,7 @@
 // on the screen with no two buttons overlapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/ui/UiSystem.h"
 #include "flow/GameManager.h"
 #include "office/ComputersManager.h"
+#include "scenes/UiStyle.h"
 
 namespace {
 
@@ -196,6 +198,39 @@ TEST_P(InterfaceSizeTest, EveryMenuScreenIsReachable) {
     // The settings pages reflow into one column; the menu's other dialogs and the credits
     // still scroll across at the largest sizes.
     if (screen.tab != nullptr) CheckNoSidewaysScroll("Menu/" + screen.shown.back(), name);
+  }
+}
+
+// Narrow, the settings screen scrolls down as far as the page shown reaches and no further: a
+// short page leaves no empty screen to scroll into, a long one shows its last row at the foot.
+TEST_P(InterfaceSizeTest, TheSettingsScrollAsFarAsThePageShownReaches) {
+  scenes_.Open("MainMenu");
+  for (engine::Transform* child : At("Menu").transform().children()) {
+    child->gameObject().SetActive(child->gameObject().name == "SettingsPanel");
+  }
+  scenes_.Step();
+  auto& panel = *At("Menu/SettingsPanel").GetComponent<engine::ScrollPanel>();
+  for (const char* tab : {"Keys", "Sound", "Help", "Display", "Language", "Controls"}) {
+    SCOPED_TRACE(std::string(tab) + " at " + GetParam().name);
+    At(std::string("Menu/SettingsPanel/Tabs/") + tab).GetComponent<Button>()->Click();
+    scenes_.Step();
+    if (GetParam().uiScale == 1.0f) {
+      EXPECT_FALSE(panel.overflows()) << "nothing scrolls at 100 %";
+      continue;
+    }
+    panel.ScrollTo({0.0f, 1.0e6f});
+    ui().UpdateLayout();
+    float lowest = 1.0e6f;
+    GameObject& page = At(std::string("Menu/SettingsPanel/Pages/") + tab);
+    for (engine::Selectable* widget : page.GetComponentsInChildren<engine::Selectable>()) {
+      lowest = std::min(lowest, RectTransform::Of(&widget->transform())->canvasRect().yMin());
+    }
+    for (engine::Text* label : page.GetComponentsInChildren<engine::Text>()) {
+      if (label->text.empty()) continue;
+      lowest = std::min(lowest, RectTransform::Of(&label->transform())->canvasRect().yMin());
+    }
+    EXPECT_GE(lowest, -0.5f) << "the page's last row cannot be scrolled onto the screen";
+    EXPECT_LE(lowest, shelter::UiStyle::kMargin + 0.5f) << "empty screen below the last row";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/gameplay/OfficeComputerGui.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -197,7 +198,7 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
   WhenNarrow(side, Across(kNarrowBar + 10.0f, 20.0f, kNarrowSide), UiStyle::kNarrowScreen);
   Ref<ComputersManager> pc(computer);
   Ref<engine::ScrollPanel> view(scroller);
-  constexpr float kRevealedTop = 300.0f;
+  constexpr float kRevealMargin = 40.0f;
   int slot = 0;
   for (const OfficeScreen& row : OfficeScreens::kAll) {
     const float x = slot % 2 == 0 ? 0.0f : 226.0f;
@@ -219,11 +220,13 @@ ComputersManager& OfficeComputerGui::Build(GameManager& gm) {
     UiBuilder::OnClick(button, [pc, target, heading, view] {
       pc->SelectScreen(target);
       pc->ApplyScreenHeading(heading);
-      // A scrolled desktop brings the chosen screen's top into view (narrow, it lies under
-      // the tabs), so the tap shows what it chose.
+      // A scrolled desktop brings the chosen screen into view from its top, as much of it as
+      // the screen shows (narrow, it lies under the tabs), so the tap shows what it chose.
       if (view->overflows()) {
         const Rect window = RectTransform::Of(&target->transform())->canvasRect();
-        view->Reveal({window.x, window.yMax() - kRevealedTop, window.width, kRevealedTop});
+        const Rect seen = RectTransform::Of(view->transform().parent())->canvasRect();
+        const float shown = std::min(window.height, seen.height - kRevealMargin);
+        view->Reveal({window.x, window.yMax() - shown, window.width, shown});
       }
     });
   }
