@@ -265,6 +265,14 @@ TEST_P(InterfaceSizeTest, TheOfficeComputerIsReachable) {
     CheckReachable("Computer/Screen", tab);
     CheckNoSidewaysScroll("Computer/Screen", tab);
   }
+  // The adoption's information dialogs over the desktop.
+  for (const char* dialog : {"AdoptionInfo", "RecievePetInfo", "RecievePetSelling"}) {
+    At(std::string("Computer/Screen/") + dialog).SetActive(true);
+    scenes_.Step();
+    CheckReachable(std::string("Computer/Screen/") + dialog, dialog);
+    CheckNoSidewaysScroll("Computer/Screen", dialog);
+    At(std::string("Computer/Screen/") + dialog).SetActive(false);
+  }
 }
 
 // A dozen notifications overflow their window: Down walks the focus from the first OK to the

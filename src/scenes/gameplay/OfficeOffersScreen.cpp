@@ -80,6 +80,15 @@ GameObject& OfferRow(Transform& list, const Offer& offer, GameObject& adoptionIn
   return row;
 }
 
+// An information dialog (a text over an OK button) on a narrow desktop: a narrower box, so it
+// scrolls only down.
+void ReflowInfo(GameObject& dialog) {
+  constexpr Vector2 kNarrowBox{880.0f, 600.0f};
+  UiBuilder::ReflowDialog(dialog, kNarrowBox);
+  UiBuilder::NarrowPlace(UiBuilder::BoxOf(dialog), "Text",
+                         UiPlace::Centre({0.0f, 60.0f}, {800.0f, 340.0f}), kNarrowBox.x);
+}
+
 Prefab AdoptTemplate(GameObject& adoptionInfo) {
   Ref<GameObject> info(adoptionInfo);
   return Prefab{"AdoptPet", [info]() -> GameObject& {
@@ -110,6 +119,7 @@ void OfficeOffersScreen::Build(Transform& screen, GameObject& adopt, ComputersMa
       UiBuilder::MakeButton(UiBuilder::BoxOf(adoptionInfo), "OK", "OK",
                             UiPlace::At({0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, kTouch})),
       adoptionInfo, false);
+  ReflowInfo(adoptionInfo);
   for (const Offer& offer : kOffers) OfferRow(offers.transform(), offer, adoptionInfo);
   // The list holds its offers from the start (the entries hide the ones the level does not
   // list), so "none" is off until a check finds the list empty.
@@ -123,6 +133,7 @@ void OfficeOffersScreen::Build(Transform& screen, GameObject& adopt, ComputersMa
         UiBuilder::MakeButton(UiBuilder::BoxOf(dialog), "OK", "OK",
                               UiPlace::At({0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, kTouch})),
         dialog, false);
+    ReflowInfo(dialog);
     return dialog;
   };
   computer.RecievePetInfoScreen = petInfo("RecievePetInfo",
