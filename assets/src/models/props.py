@@ -235,8 +235,8 @@ def cage_front(frame_colour, out_name):
     clear()
     frame = material("Frame", frame_colour, 0.45, 0.1)
     bars = material("Bars", (0.78, 0.8, 0.83), 0.3, 0.7)
-    plaque = material("Plaque", (0.97, 0.94, 0.86), 0.7)
-    paw = frame  # the print in the frame's colour: one draw fewer for each of six fronts
+    plaque = bars  # a metal plate: with the paw in the frame's colour, two draws a front
+    paw = frame  # six fronts show at once: each in two materials, two draws
     root_object = root(out_name.split(".")[0])
     top, half, gap = 2.1, 2.82, 0.95
 
@@ -285,7 +285,7 @@ def bed(rim_colour, cushion_colour, size, rim, out_name):
     clear()
     cover = material("Cover", rim_colour, 0.85)
     cushion = material("Cushion", cushion_colour, 0.9)
-    print_colour = material("Print", tuple(c * 0.75 for c in cushion_colour), 0.9)
+    print_colour = cover  # prints in the rim's colour: two draws a bed
     root_object = root(out_name.split(".")[0])
     sx, sz = size
     gdisc("Base", (0, 0.025, 0), 0.5, 0.05, cover, vertices=32, scale=(sx, sz))

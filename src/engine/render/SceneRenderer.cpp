@@ -172,13 +172,14 @@ float LargestScale(const glm::mat4& m) {
 // about 20 pixels of a 720-pixel window.
 constexpr float kCoarseBelow = 0.03f;
 
-void UploadTexture2D(unsigned texture, int width, int height, const std::uint8_t* rgba, bool srgb) {
+// Plain bytes, mipmapped, sampled from the nearest mip level (as the surface array is: no
+// trilinear blend, which a software renderer pays for on every pixel).
+void UploadTexture2D(unsigned texture, int width, int height, const std::uint8_t* rgba) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width, height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -218,8 +219,9 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::DeletePrograms() {
-  for (unsigned* program : {&shapes_.id, &plainShapes_.id, &meshProgram_.id, &shapeShadow_.id,
-                            &meshShadow_.id, &skyProgram_, &particleProgram_, &finishProgram_}) {
+  for (unsigned* program :
+       {&shapes_.id, &plainShapes_.id, &meshProgram_.id, &skinProgram_.id, &shapeShadow_.id,
+        &meshShadow_.id, &skinShadow_.id, &skyProgram_, &particleProgram_, &finishProgram_}) {
     if (*program != 0) glDeleteProgram(*program);
     *program = 0;
   }
@@ -246,17 +248,22 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
   shapes_.id = Link(taps, kSurfaceVertex, kSurfaceFragment, error);
   plainShapes_.id =
       shapes_.id != 0 ? Link(taps + "#define PLAIN\n", kSurfaceVertex, kSurfaceFragment, error) : 0;
+  const std::string skinned = "#define MESH\n#define SKINNED\n";
   meshProgram_.id = plainShapes_.id != 0
                         ? Link(taps + "#define MESH\n", kSurfaceVertex, kSurfaceFragment, error)
                         : 0;
+  skinProgram_.id =
+      meshProgram_.id != 0 ? Link(taps + skinned, kSurfaceVertex, kSurfaceFragment, error) : 0;
   shapeShadow_.id =
-      meshProgram_.id != 0 ? Link(depthOnly, kSurfaceVertex, kShadowFragment, error) : 0;
+      skinProgram_.id != 0 ? Link(depthOnly, kSurfaceVertex, kShadowFragment, error) : 0;
   meshShadow_.id = shapeShadow_.id != 0
                        ? Link(depthOnly + "#define MESH\n", kSurfaceVertex, kShadowFragment, error)
                        : 0;
+  skinShadow_.id =
+      meshShadow_.id != 0 ? Link(depthOnly + skinned, kSurfaceVertex, kShadowFragment, error) : 0;
   const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(kSkyColumns) +
                               "\n#define SKY_ROWS " + std::to_string(kSkyRows) + "\n";
-  skyProgram_ = meshShadow_.id != 0 ? Link(skyGrid, kSkyVertex, kSkyFragment, error) : 0;
+  skyProgram_ = skinShadow_.id != 0 ? Link(skyGrid, kSkyVertex, kSkyFragment, error) : 0;
   particleProgram_ = skyProgram_ != 0 ? Link("", kParticleVertex, kParticleFragment, error) : 0;
   const std::string fxaa =
       "#define FXAA\n#define FXAA_BLENDS " + std::to_string(Smoothing()) + "\n";
@@ -265,7 +272,8 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
                                          : 0;
   if (finishProgram_ == 0) return false;
 
-  for (SurfaceProgram* p : {&shapes_, &plainShapes_, &meshProgram_, &shapeShadow_, &meshShadow_}) {
+  for (SurfaceProgram* p : {&shapes_, &plainShapes_, &meshProgram_, &skinProgram_, &shapeShadow_,
+                            &meshShadow_, &skinShadow_}) {
     const auto at = [p](const char* name) { return glGetUniformLocation(p->id, name); };
     p->viewProjection = at("uViewProjection");
     p->model = at("uModel");
@@ -274,7 +282,6 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
     p->rimColor = at("uRimColor");
     p->look = at("uLook");
     p->firstJoint = at("uFirstJoint");
-    p->skinned = at("uSkinned");
     p->shadowMatrix = at("uShadowMatrix");
     p->shadowTexel = at("uShadowTexel");
     p->shadowNormal = at("uShadowNormal");
@@ -373,7 +380,7 @@ bool SceneRenderer::Init(std::string& error, const std::string& texturesDir) {
 void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &whiteTexture_);
-  UploadTexture2D(whiteTexture_, 1, 1, white, false);
+  UploadTexture2D(whiteTexture_, 1, 1, white);
 
   // Every surface in one array, so the instanced shapes pick theirs by layer in one draw.
   // Stored as the files' sRGB bytes and decoded in the shader after filtering: a software
@@ -432,13 +439,11 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   const std::string path = texturesDir + "/clouds.png";
   stbi_uc* cloud = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (cloud != nullptr) {
-    UploadTexture2D(clouds_, w, h, cloud, false);
-    // The nearest mip level, filtered, as for the surfaces: soft clouds show no mip steps.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    UploadTexture2D(clouds_, w, h, cloud);
     stbi_image_free(cloud);
   } else {
     const std::uint8_t clear[4] = {0, 0, 0, 255};  // no clouds
-    UploadTexture2D(clouds_, 1, 1, clear, false);
+    UploadTexture2D(clouds_, 1, 1, clear);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -452,6 +457,7 @@ void SceneRenderer::UploadModels(const SceneModels& models) {
       glDeleteTextures(static_cast<GLsizei>(modelTextures_.size()), modelTextures_.data());
     }
     modelTextures_.clear();
+    modelTextureSrgb_.clear();
     models_ = &models;
   }
   while (static_cast<int>(modelMeshes_.size()) < models.meshCount()) {
@@ -474,13 +480,16 @@ void SceneRenderer::UploadModels(const SceneModels& models) {
     const bool whole = data.width > 0 && data.height > 0 &&
                        data.rgba.size() == static_cast<std::size_t>(data.width) * data.height * 4;
     if (whole) {
-      UploadTexture2D(texture, data.width, data.height, data.rgba.data(), data.srgb);
+      // As plain bytes, sRGB ones decoded in the shader: the fast sampling path (see the
+      // surfaces).
+      UploadTexture2D(texture, data.width, data.height, data.rgba.data());
     } else {
       platform::Log::Warning("render: a model texture has no whole picture; drawn white");
       const std::uint8_t white[4] = {255, 255, 255, 255};
-      UploadTexture2D(texture, 1, 1, white, false);
+      UploadTexture2D(texture, 1, 1, white);
     }
     modelTextures_.push_back(texture);
+    modelTextureSrgb_.push_back(whole && data.srgb);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -610,8 +619,8 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
     const glm::vec3 centre(item.model[3]);
     const float radius = LargestScale(item.model);
     if (!Inside(planes, centre, radius)) continue;
-    if (shadow && !ShadowReaches(shadowView_, toward, centre, radius)) continue;
     const float distance = glm::length(centre - frame.cameraPosition);
+    if (shadow && !CastsInView(toward, centre, radius, distance)) continue;
     if (distance - radius > frame.fogEnd) continue;  // past the draw distance
     // A shadow shows no facets: casters always use the coarse meshes.
     const bool coarse =
@@ -678,6 +687,15 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
                batch.instances.data(), GL_STREAM_DRAW);
 }
 
+bool SceneRenderer::CastsInView(const glm::vec3& toward, const glm::vec3& centre, float radius,
+                                float distance) const {
+  // Smaller on screen than this (radius over distance: about 6 pixels high in a 720-pixel
+  // view), a caster's shadow is a speck; the map leaves it out.
+  constexpr float kSmallestCaster = 0.005f;
+  if (radius < kSmallestCaster * distance) return false;
+  return ShadowReaches(shadowView_, toward, centre, radius);
+}
+
 void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough, bool plain, Lying lying) {
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
   for (const Run& run : batch.runs) {
@@ -701,9 +719,15 @@ void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough, bool plain, Ly
 }
 
 void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& program,
-                               const std::array<glm::vec4, 6>& planes, Pass pass) {
-  for (const SceneMeshItem& item : frame.meshes) {
+                               const std::array<glm::vec4, 6>& planes, Pass pass, bool skinned) {
+  // What this pass draws, by distance: opaque meshes nearest first (as the shapes), the
+  // see-through ones in the frame's order.
+  const glm::vec3 toward = glm::normalize(frame.lightDirection);
+  meshOrder_.clear();
+  for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+    const SceneMeshItem& item = frame.meshes[i];
     if (item.mesh < 0 || item.mesh >= static_cast<int>(modelMeshes_.size())) continue;
+    if ((item.jointCount > 0) != skinned) continue;
     const bool seeThrough = item.material.baseColor.w < 0.999f;
     if (item.material.baseColor.w <= 0.0f) continue;
     if (seeThrough != (pass == Pass::SeeThrough)) continue;
@@ -717,11 +741,30 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& pr
     const glm::vec3 centre(item.model * glm::vec4(data.boundsCentre, 1.0f));
     const float radius = data.boundsRadius * LargestScale(item.model) * grow;
     if (!Inside(planes, centre, radius)) continue;
-    if (glm::length(centre - frame.cameraPosition) - radius > frame.fogEnd) continue;
-
+    const float distance = glm::length(centre - frame.cameraPosition);
+    if (distance - radius > frame.fogEnd) continue;
+    if (pass == Pass::Shadow && !CastsInView(toward, centre, radius, distance)) continue;
+    meshOrder_.push_back({pass == Pass::Opaque ? distance : 0.0f, static_cast<int>(i)});
+  }
+  if (pass == Pass::Opaque) {
+    std::stable_sort(meshOrder_.begin(), meshOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  // The models are closed solids, so only the faces towards the eye (or the sun) are drawn:
+  // half the triangles to set up. The eye's view is mirrored (the world is left-handed), so
+  // its faces towards the eye wind the other way round from the sun's; a mirrored model
+  // flips them again. See-through meshes show both sides.
+  const bool cull = pass != Pass::SeeThrough;
+  if (cull) glEnable(GL_CULL_FACE);
+  const GLenum away = pass == Pass::Shadow ? GL_BACK : GL_FRONT;
+  for (const auto& [key, index] : meshOrder_) {
+    const SceneMeshItem& item = frame.meshes[static_cast<std::size_t>(index)];
+    if (cull) {
+      const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+      glCullFace(mirrored ? (away == GL_BACK ? GL_FRONT : GL_BACK) : away);
+    }
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniform1i(program.firstJoint, item.firstJoint);
-    glUniform1i(program.skinned, item.jointCount > 0 ? 1 : 0);
     if (pass != Pass::Shadow) {
       const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
@@ -729,7 +772,9 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& pr
       glUniform4fv(program.rimColor, 1, glm::value_ptr(item.rimColor));
       const TextureId texture = item.material.baseColorTexture;
       const bool textured = texture >= 0 && texture < static_cast<int>(modelTextures_.size());
-      glUniform4f(program.look, textured ? 1.0f : 0.0f, item.rim, 0.0f, item.material.roughness);
+      const bool srgb = textured && modelTextureSrgb_[static_cast<std::size_t>(texture)];
+      glUniform4f(program.look, textured ? 1.0f : 0.0f, item.rim, srgb ? 1.0f : 0.0f,
+                  item.material.roughness);
       glActiveTexture(GL_TEXTURE0 + kBaseUnit);
       glBindTexture(GL_TEXTURE_2D,
                     textured ? modelTextures_[static_cast<std::size_t>(texture)] : whiteTexture_);
@@ -738,6 +783,7 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& pr
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   }
+  glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawShadowMap(const SceneFrame& frame, const glm::mat4& lightViewProjection) {
@@ -761,10 +807,12 @@ void SceneRenderer::DrawShadowMap(const SceneFrame& frame, const glm::mat4& ligh
   DrawRuns(shadow_, false, true, Lying::Any);
   glDisable(GL_CULL_FACE);
   if (!frame.meshes.empty()) {
-    glUseProgram(meshShadow_.id);
-    glUniformMatrix4fv(meshShadow_.viewProjection, 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
-    DrawMeshes(frame, meshShadow_, planes, Pass::Shadow);
+    for (const bool skinned : {false, true}) {
+      const SurfaceProgram& program = skinned ? skinShadow_ : meshShadow_;
+      glUseProgram(program.id);
+      glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+      DrawMeshes(frame, program, planes, Pass::Shadow, skinned);
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -939,9 +987,12 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   SetLighting(frame, shapes_, shadowMatrix);
   DrawRuns(main_, false, false, Lying::Standing);
   if (!frame.meshes.empty()) {
-    glUseProgram(meshProgram_.id);
-    SetLighting(frame, meshProgram_, shadowMatrix);
-    DrawMeshes(frame, meshProgram_, planes, Pass::Opaque);
+    for (const bool skinned : {false, true}) {
+      const SurfaceProgram& program = skinned ? skinProgram_ : meshProgram_;
+      glUseProgram(program.id);
+      SetLighting(frame, program, shadowMatrix);
+      DrawMeshes(frame, program, planes, Pass::Opaque, skinned);
+    }
   }
   glUseProgram(plainShapes_.id);
   DrawRuns(main_, false, true, Lying::Flat);
@@ -958,8 +1009,11 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glUseProgram(shapes_.id);
   DrawRuns(main_, true, false, Lying::Any);
   if (!frame.meshes.empty()) {
-    glUseProgram(meshProgram_.id);
-    DrawMeshes(frame, meshProgram_, planes, Pass::SeeThrough);
+    for (const bool skinned : {false, true}) {
+      const SurfaceProgram& program = skinned ? skinProgram_ : meshProgram_;
+      glUseProgram(program.id);
+      DrawMeshes(frame, program, planes, Pass::SeeThrough, skinned);
+    }
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

@@ -13,9 +13,8 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
 uniform vec4 uRimColor;
-uniform vec4 uLook;  // base texture (1: yes), rim, unused, roughness
+uniform vec4 uLook;  // base texture (1: yes), rim, base texture in sRGB (1: yes), roughness
 uniform int uFirstJoint;
-uniform int uSkinned;
 uniform samplerBuffer uJoints;  // four texels per joint matrix
 mat4 Joint(uint j) {
   int at = (uFirstJoint + int(j)) * 4;
@@ -50,12 +49,14 @@ void main() {
 #ifdef MESH
   vec3 position = aPosition;
   vec3 normal = aNormal;
-  if (uSkinned != 0) {
-    mat4 skin = aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) +
-                aWeights.z * Joint(aJoints.z) + aWeights.w * Joint(aJoints.w);
-    position = (skin * vec4(aPosition, 1.0)).xyz;
-    normal = mat3(skin) * aNormal;
-  }
+#ifdef SKINNED
+  // A program of its own: a software renderer would fetch the sixteen joint texels for every
+  // vertex of every rigid mesh too if this were a branch on a uniform.
+  mat4 skin = aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) +
+              aWeights.z * Joint(aJoints.z) + aWeights.w * Joint(aJoints.w);
+  position = (skin * vec4(aPosition, 1.0)).xyz;
+  normal = mat3(skin) * aNormal;
+#endif
   vec4 world = uModel * vec4(position, 1.0);
 #ifndef SHADOW
   vNormal = uNormalMatrix * normal;
@@ -164,12 +165,12 @@ void main() {
   vec3 n = dot(geometric, toEye) < 0.0 ? -geometric : geometric;
   float alpha = vColor.a;
 #ifdef MESH
-  vec3 base = vColor.rgb;  // linear, as models give it
-  if (vLook.x > 0.5) {
-    vec4 texel = texture(uBase, vUv);  // sRGB texture: read as linear
-    base *= texel.rgb;
-    alpha *= texel.a;
-  }
+  // Always sampled (a mesh without a texture has a white one): a branch would cost the same.
+  // The texture holds its file's bytes; sRGB ones (vLook.z) are decoded as the surfaces' are.
+  vec4 texel = texture(uBase, vUv);
+  vec3 decoded = texel.rgb * texel.rgb * (texel.rgb * 0.3 + 0.7);
+  vec3 base = vColor.rgb * mix(texel.rgb, decoded, vLook.z);  // linear, as models give it
+  alpha *= texel.a;
 #else
 #ifdef PLAIN
   vec3 base = vColor.rgb;

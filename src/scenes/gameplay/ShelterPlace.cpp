@@ -277,14 +277,24 @@ void Lamps(Transform& parent) {
                                            Vector3(0.14f, 4.2f, 0.14f), kRoad, Primitive::Cylinder);
     ShownModel::Attach(l, Vector3(at.x, kFloor, at.y), yaw, "lamp", {&post});
   };
-  for (int i = 0; i < 4; ++i) {
-    const float z = 25.0f - static_cast<float>(i) * 12.0f;
-    lamp("PathLampWest" + std::to_string(i), {-2.8f, z}, 90.0f);
-    lamp("PathLampEast" + std::to_string(i), {2.8f, z + 6.0f}, -90.0f);
-  }
-  for (int i = 0; i < 6; ++i) {
-    const float x = -50.0f + static_cast<float>(i) * 20.0f;
-    lamp("RoadLamp" + std::to_string(i), {x, 62.5f}, 180.0f);
+  // Clear of every way a vehicle drives: the ambulance between its parking place, the gate and
+  // the drop-off, the van backing in to the hand-over point.
+  const struct {
+    const char* name;
+    Vector2 at;
+    float yaw;
+  } spots[] = {
+      {"GateLampWest", {-6.5f, 28.5f}, 180.0f},  {"GateLampEast", {6.5f, 28.5f}, 180.0f},
+      {"YardLamp", {12.8f, 23.8f}, -90.0f},      {"PathLampWest0", {-2.8f, -2.0f}, 90.0f},
+      {"PathLampWest1", {-2.8f, -13.0f}, 90.0f}, {"PathLampWest2", {-2.8f, -21.0f}, 90.0f},
+      {"PathLampEast0", {2.8f, -8.0f}, -90.0f},  {"PathLampEast1", {2.8f, -19.0f}, -90.0f},
+  };
+  for (const auto& spot : spots) lamp(spot.name, spot.at, spot.yaw);
+  // Along the road's near kerb, by the compound's wall, away from the gate where the
+  // ambulance crosses to the rescue spots on the far verge.
+  int i = 0;
+  for (const float x : {-46.0f, -30.0f, -16.0f, 16.0f, 30.0f, 46.0f}) {
+    lamp("RoadLamp" + std::to_string(i++), {x, 32.3f}, 0.0f);
   }
 }
 
