@@ -195,9 +195,11 @@ TEST_P(InterfaceSizeTest, EveryMenuScreenIsReachable) {
     }
     if (screen.shown.back() == "MainPanel") scenes_.Step();
     CheckReachable("Menu/" + screen.shown.back(), name);
-    // The settings pages reflow into one column; the menu's other dialogs and the credits
-    // still scroll across at the largest sizes.
-    if (screen.tab != nullptr) CheckNoSidewaysScroll("Menu/" + screen.shown.back(), name);
+    // Every menu screen scrolls only down but the credits, whose list still scrolls across at
+    // the largest sizes.
+    if (screen.shown.back() != "CreditsPanel") {
+      CheckNoSidewaysScroll("Menu/" + screen.shown.back(), name);
+    }
   }
 }
 
