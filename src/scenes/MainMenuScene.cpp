@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "ads/test.h"
@@ -157,6 +158,8 @@ void ReflowMainPanel(GameObject& panel) {
 void BuildSelectionPanel(const Menu& m, GameObject& panel) {
   Transform& root = panel.transform();
   Heading(root, "Choose your pet", UiStyle::kTextLight);
+  // Narrow, the heading's rect keeps within the screen's width too.
+  UiBuilder::NarrowPlace(root, "Heading", UiPlace::At(kTop, {0.0f, -40.0f}, {880.0f, 110.0f}));
   const auto petCard = [&](const char* name, const char* caption, float x,
                            const char* icon) -> Button& {
     Button& card = UiBuilder::MakeButton(
@@ -210,6 +213,8 @@ UiPlace NarrowLevelPlace(int level) {
 void BuildLevelsPanel(const Menu& m, GameObject& panel) {
   Transform& root = panel.transform();
   Heading(root, "Choose a level", UiStyle::kTextLight);
+  // Narrow, the heading's rect keeps within the screen's width too.
+  UiBuilder::NarrowPlace(root, "Heading", UiPlace::At(kTop, {0.0f, -40.0f}, {880.0f, 110.0f}));
   auto& locks = panel.AddComponent<unlock>();
   // Two rows, the upper one the longer when the count is odd, each centred.
   constexpr int kUpperRow = (MainMenuScene::kLevelButtons + 1) / 2;
@@ -235,6 +240,20 @@ void BuildLevelsPanel(const Menu& m, GameObject& panel) {
   UiBuilder::OnClick(BackButton(root), *m.menu, &Main_Menu::LevelsBack);
 }
 
+// A dialog's narrow layout (below UiStyle::kNarrowScreen): a box of `narrowBox`, its parts at
+// their narrow places, so the dialog scrolls only down.
+struct NarrowPart {
+  const char* name;
+  UiPlace place;
+};
+void ReflowMenuDialog(GameObject& dialog, Vector2 narrowBox,
+                      std::initializer_list<NarrowPart> parts) {
+  UiBuilder::ReflowDialog(dialog, narrowBox);
+  for (const NarrowPart& part : parts) {
+    UiBuilder::NarrowPlace(UiBuilder::BoxOf(dialog), part.name, part.place, narrowBox.x);
+  }
+}
+
 void BuildRateUsPanel(const Menu& m, GameObject& dialog) {
   Transform& box = UiBuilder::BoxOf(dialog);
   Heading(box, "Enjoying the shelter?");
@@ -247,6 +266,12 @@ void BuildRateUsPanel(const Menu& m, GameObject& dialog) {
       UiBuilder::MakeButton(box, "Later", "Later",
                             UiPlace::Centre({230.0f, -180.0f}, {400.0f, 140.0f}), UiStyle::kQuiet),
       *m.manager, &MainMenu_Manager::RateUsLater_Btn);
+  // Narrow: the two buttons one over the other, Rate now on top.
+  ReflowMenuDialog(dialog, {880.0f, 760.0f},
+                   {{"Heading", UiPlace::At(kTop, {0.0f, -40.0f}, {800.0f, 110.0f})},
+                    {"Body", UiPlace::At(kTop, {0.0f, -170.0f}, {800.0f, 200.0f})},
+                    {"RateNow", UiPlace::At(kBottom, {0.0f, 60.0f + 170.0f}, {400.0f, 140.0f})},
+                    {"Later", UiPlace::At(kBottom, {0.0f, 60.0f}, {400.0f, 140.0f})}});
 }
 
 void BuildPatchNotesPanel(const Menu& m, GameObject& dialog) {
@@ -264,6 +289,9 @@ void BuildPatchNotesPanel(const Menu& m, GameObject& dialog) {
                             UiPlace::At({0.5f, 0.0f}, {0.0f, kMargin}, {280.0f, kTouch}),
                             UiStyle::kQuiet),
       *m.manager, &MainMenu_Manager::PatchNotesBack_Btn);
+  ReflowMenuDialog(dialog, {880.0f, 900.0f},
+                   {{"Heading", UiPlace::At(kTop, {0.0f, -40.0f}, {800.0f, 110.0f})},
+                    {"Notes", UiPlace::At(kTop, {0.0f, -170.0f}, {800.0f, 540.0f})}});
 }
 
 void BuildExitPanel(const Menu& m, GameObject& dialog) {
@@ -278,6 +306,12 @@ void BuildExitPanel(const Menu& m, GameObject& dialog) {
   UiBuilder::OnClick(
       UiBuilder::MakeButton(box, "No", "No", UiPlace::Centre({190.0f, -150.0f}, {320.0f, 140.0f})),
       *m.manager, &MainMenu_Manager::ExitNO_Btn);
+  // Narrow: Yes over No.
+  ReflowMenuDialog(dialog, {800.0f, 660.0f},
+                   {{"Heading", UiPlace::At(kTop, {0.0f, -40.0f}, {720.0f, 110.0f})},
+                    {"Body", UiPlace::At(kTop, {0.0f, -170.0f}, {720.0f, 120.0f})},
+                    {"Yes", UiPlace::At(kBottom, {0.0f, 60.0f + 170.0f}, {320.0f, 140.0f})},
+                    {"No", UiPlace::At(kBottom, {0.0f, 60.0f}, {320.0f, 140.0f})}});
 }
 
 void BuildPrivacyPanel(const Menu& m, GameObject& dialog) {

@@ -5,6 +5,7 @@
 // on the screen with no two buttons overlapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,11 +16,13 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollPanel.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "flow/GameManager.h"
 #include "office/ComputersManager.h"
+#include "scenes/UiStyle.h"
 
 namespace {
 
@@ -96,6 +99,32 @@ class InterfaceSizeTest : public ::testing::TestWithParam<Size> {
     }
   }
 
+  // The screen under `root` scrolls only down: no panel on it is wider than the screen, and
+  // every label and button on it lies within the screen's width.
+  void CheckNoSidewaysScroll(const std::string& root, const std::string& screen) {
+    SCOPED_TRACE(screen + " at " + GetParam().name);
+    ui().UpdateLayout();
+    for (engine::ScrollPanel* panel : At(root).GetComponentsInChildren<engine::ScrollPanel>()) {
+      if (!panel->gameObject().activeInHierarchy()) continue;
+      EXPECT_LE(panel->hidden().x, 0.0f) << PathOf(panel->gameObject()) << " scrolls across";
+    }
+    const float width = GetParam().pixels.x;
+    const auto across = [&](const GameObject& object) {
+      const Rect r = RectTransform::Of(&object.transform())->screenRect();
+      EXPECT_TRUE(r.xMin() >= -0.5f && r.xMax() <= width + 0.5f)
+          << PathOf(object) << " reaches past the side of the screen (" << r.xMin() << " to "
+          << r.xMax() << ")";
+    };
+    for (engine::Text* label : At(root).GetComponentsInChildren<engine::Text>()) {
+      if (!label->text.empty() && label->gameObject().activeInHierarchy()) {
+        across(label->gameObject());
+      }
+    }
+    for (engine::Selectable* widget : At(root).GetComponentsInChildren<engine::Selectable>()) {
+      if (widget->gameObject().activeInHierarchy()) across(widget->gameObject());
+    }
+  }
+
   // A screen that does not scroll: everything on it lies on the screen, no buttons overlap.
   void CheckFits(const std::string& root, const std::string& screen) {
     SCOPED_TRACE(screen + " at " + GetParam().name);
@@ -166,6 +195,44 @@ TEST_P(InterfaceSizeTest, EveryMenuScreenIsReachable) {
     }
     if (screen.shown.back() == "MainPanel") scenes_.Step();
     CheckReachable("Menu/" + screen.shown.back(), name);
+    // Every menu screen scrolls only down but the credits, whose list still scrolls across at
+    // the largest sizes.
+    if (screen.shown.back() != "CreditsPanel") {
+      CheckNoSidewaysScroll("Menu/" + screen.shown.back(), name);
+    }
+  }
+}
+
+// Narrow, the settings screen scrolls down as far as the page shown reaches and no further: a
+// short page leaves no empty screen to scroll into, a long one shows its last row at the foot.
+TEST_P(InterfaceSizeTest, TheSettingsScrollAsFarAsThePageShownReaches) {
+  scenes_.Open("MainMenu");
+  for (engine::Transform* child : At("Menu").transform().children()) {
+    child->gameObject().SetActive(child->gameObject().name == "SettingsPanel");
+  }
+  scenes_.Step();
+  auto& panel = *At("Menu/SettingsPanel").GetComponent<engine::ScrollPanel>();
+  for (const char* tab : {"Keys", "Sound", "Help", "Display", "Language", "Controls"}) {
+    SCOPED_TRACE(std::string(tab) + " at " + GetParam().name);
+    At(std::string("Menu/SettingsPanel/Tabs/") + tab).GetComponent<Button>()->Click();
+    scenes_.Step();
+    if (GetParam().uiScale == 1.0f) {
+      EXPECT_FALSE(panel.overflows()) << "nothing scrolls at 100 %";
+      continue;
+    }
+    panel.ScrollTo({0.0f, 1.0e6f});
+    ui().UpdateLayout();
+    float lowest = 1.0e6f;
+    GameObject& page = At(std::string("Menu/SettingsPanel/Pages/") + tab);
+    for (engine::Selectable* widget : page.GetComponentsInChildren<engine::Selectable>()) {
+      lowest = std::min(lowest, RectTransform::Of(&widget->transform())->canvasRect().yMin());
+    }
+    for (engine::Text* label : page.GetComponentsInChildren<engine::Text>()) {
+      if (label->text.empty()) continue;
+      lowest = std::min(lowest, RectTransform::Of(&label->transform())->canvasRect().yMin());
+    }
+    EXPECT_GE(lowest, -0.5f) << "the page's last row cannot be scrolled onto the screen";
+    EXPECT_LE(lowest, shelter::UiStyle::kMargin + 0.5f) << "empty screen below the last row";
   }
 }
 
@@ -198,6 +265,15 @@ TEST_P(InterfaceSizeTest, TheOfficeComputerIsReachable) {
     At(std::string("Computer/Screen/Side/") + tab).GetComponent<Button>()->Click();
     scenes_.Step();
     CheckReachable("Computer/Screen", tab);
+    CheckNoSidewaysScroll("Computer/Screen", tab);
+  }
+  // The adoption's information dialogs over the desktop.
+  for (const char* dialog : {"AdoptionInfo", "RecievePetInfo", "RecievePetSelling"}) {
+    At(std::string("Computer/Screen/") + dialog).SetActive(true);
+    scenes_.Step();
+    CheckReachable(std::string("Computer/Screen/") + dialog, dialog);
+    CheckNoSidewaysScroll("Computer/Screen", dialog);
+    At(std::string("Computer/Screen/") + dialog).SetActive(false);
   }
 }
 

@@ -11,7 +11,13 @@ bool CompactPlace::AppliesIn(const Rect& parent) const {
 }
 
 Rect CompactPlace::Resolve(const Rect& parent) const {
-  return RectTransform::ResolvePlace(parent, anchorMin, anchorMax, pivot, position, sizeDelta);
+  Vector2 at = position;
+  Vector2 size = sizeDelta;
+  if (const auto* rt = RectTransform::Of(&transform()); ownPositionAndHeight && rt != nullptr) {
+    at = rt->anchoredPosition();
+    size.y = rt->sizeDelta.y;
+  }
+  return RectTransform::ResolvePlace(parent, anchorMin, anchorMax, pivot, at, size);
 }
 
 void CompactPlace::OnEnable() {

@@ -26,6 +26,10 @@ class CompactPlace : public Component {
   Vector2 pivot{0.5f, 0.5f};
   Vector2 position{0.0f};
   Vector2 sizeDelta{100.0f, 100.0f};
+  // Keeps the RectTransform's own position and height (a scroll view moves it, a
+  // ContentSizeFitter sizes it): a list that only narrows while it is compact still scrolls
+  // and grows with its entries.
+  bool ownPositionAndHeight = false;
 
   bool AppliesIn(const Rect& parentRect) const;
   Rect Resolve(const Rect& parentRect) const;

@@ -26,6 +26,18 @@ inline constexpr const char* kNotSelected = "TabNotSelected";
 
 // Where the screens sit: right of the side bar, under the top bar.
 UiPlace ScreenPlace();
+
+// The narrow layout (a large interface size on a small window): the desktop stacks the top bar,
+// the side bar and the screen window below UiStyle::kNarrowScreen across, and a screen's content
+// takes its narrow place once the window is narrower than the 1380 units it was laid out for.
+inline constexpr float kNarrowWindow = 1370.0f;
+// `object` takes `place` while its parent is narrower than `below`.
+void WhenNarrow(GameObject& object, const UiPlace& place, float below = kNarrowWindow);
+// The whole width of the parent less `inset` on each side, hung `top` units down, `height` high.
+UiPlace Across(float top, float inset, float height);
+// `list` (a ScrollingList) spans its view less `inset` on each side while the view is narrower
+// than `below`, still as tall as its entries and scrolled by its view.
+void NarrowList(GameObject& list, float inset, float below = kNarrowWindow);
 // A list of entries one under another, the top entry first.
 GameObject& List(Transform& parent, const char* name, const UiPlace& place);
 // `list` (a List) scrolls inside `view`, one of its ancestors: it hangs from the view's top

@@ -34,12 +34,16 @@ void OfficeEncyclopediaScreen::Build(GameObject& encyclopedia, ComputersManager&
   computer.Encyclo_Heading =
       UiBuilder::Label(en, "Heading", "New Animals",
                        UiPlace::At(kTop, {150.0f, -20.0f}, {900.0f, 90.0f}), UiStyle::kHeadingFont);
+  // Narrow, the tabs and the page keep their column and row, each a little narrower.
+  WhenNarrow(computer.Encyclo_Heading->gameObject(),
+             UiPlace::At(kUpperRight, {-20.0f, -20.0f}, {580.0f, 90.0f}));
   computer.encycloBtnSpriteSelection = tabs;
   int page = 0;
   for (const auto& entry : kEncyclopedia) {
     GameObject& pageObject =
         UiBuilder::Group(en, std::string("Page") + std::to_string(page),
                          UiPlace::At({1.0f, 0.5f}, {-20.0f, -40.0f}, {880.0f, 600.0f}));
+    WhenNarrow(pageObject, UiPlace::At({1.0f, 0.5f}, {-20.0f, -40.0f}, {580.0f, 600.0f}));
     UiBuilder::Label(pageObject.transform(), "Text", entry[1], UiPlace::Fill(20.0f),
                      UiStyle::kBodyFont, TextAnchor::UpperLeft);
     computer.AllEncycloScreens.push_back(pageObject);
@@ -48,6 +52,9 @@ void OfficeEncyclopediaScreen::Build(GameObject& encyclopedia, ComputersManager&
         UiPlace::At(kUpperLeft, {20.0f, -20.0f - static_cast<float>(page) * 125.0f},
                     {400.0f, kTouch}),
         UiStyle::kSecondary, UiStyle::kSmallFont, kNotSelected);
+    WhenNarrow(pageTab.gameObject(),
+               UiPlace::At(kUpperLeft, {20.0f, -20.0f - static_cast<float>(page) * 125.0f},
+                           {280.0f, kTouch}));
     Ref<Image> face(*pageTab.gameObject().GetComponent<Image>());
     tabs.allBtns.push_back(face);
     Ref<GameObject> target(pageObject);

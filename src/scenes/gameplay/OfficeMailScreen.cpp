@@ -67,6 +67,10 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
       UiBuilder::Group(e, "NewBox", UiPlace::At(kUpperLeft, {20.0f, -160.0f}, {620.0f, 640.0f}));
   GameObject& readBox =
       UiBuilder::Group(e, "ReadBox", UiPlace::At(kUpperLeft, {20.0f, -160.0f}, {620.0f, 640.0f}));
+  // Narrow, the list and the opened message share the window's width, a little lower.
+  for (GameObject* box : {&newBox, &readBox}) {
+    WhenNarrow(*box, UiPlace::At(kUpperLeft, {20.0f, -160.0f}, {380.0f, 500.0f}));
+  }
   readBox.SetActive(false);
   mail.newMessagesContainer = newBox;
   mail.readMessagesContainer = readBox;
@@ -74,6 +78,8 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
   GameObject& readList = List(readBox.transform(), "List", UiPlace::Fill());
   ScrollingList(newBox, newList, 0.0f, 620.0f);
   ScrollingList(readBox, readList, 0.0f, 620.0f);
+  NarrowList(newList, 0.0f, 600.0f);
+  NarrowList(readList, 0.0f, 600.0f);
   mail.newMessagesParent = newList;
   mail.readMessagesParent = readList;
   int messageNumber = 0;
@@ -93,6 +99,7 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
   Image& form =
       UiBuilder::Picture(e, "Form", UiPlace::At(kUpperRight, {-20.0f, -20.0f}, {700.0f, 640.0f}),
                          UiStyle::kBox, "", false);
+  WhenNarrow(form.gameObject(), UiPlace::At(kUpperRight, {-20.0f, -160.0f}, {480.0f, 500.0f}));
   Transform& f = form.transform();
   mail.emailFromText =
       UiBuilder::Label(f, "From", "", UiPlace::At(kTop, {0.0f, -20.0f}, {660.0f, 60.0f}),
@@ -103,6 +110,13 @@ void OfficeMailScreen::Build(GameObject& email, EmailsHandler& mail) {
   mail.emailDetailText =
       UiBuilder::Label(f, "Detail", "", UiPlace::Centre({0.0f, -40.0f}, {660.0f, 380.0f}),
                        UiStyle::kSmallFont, TextAnchor::UpperLeft);
+  constexpr float kNarrowForm = 690.0f;  // the form narrower than its 700
+  WhenNarrow(mail.emailFromText->gameObject(), UiPlace::At(kTop, {0.0f, -20.0f}, {440.0f, 60.0f}),
+             kNarrowForm);
+  WhenNarrow(mail.emailSubjectText->gameObject(),
+             UiPlace::At(kTop, {0.0f, -90.0f}, {440.0f, 60.0f}), kNarrowForm);
+  WhenNarrow(mail.emailDetailText->gameObject(), UiPlace::Centre({0.0f, -50.0f}, {440.0f, 300.0f}),
+             kNarrowForm);
   Button& markAll =
       UiBuilder::MakeButton(e, "MarkAllAsRead", "Mark all read",
                             UiPlace::At({0.0f, 0.0f}, {20.0f, 20.0f}, {300.0f, kTouch}),

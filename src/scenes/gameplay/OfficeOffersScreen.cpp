@@ -62,6 +62,13 @@ GameObject& OfferRow(Transform& list, const Offer& offer, GameObject& adoptionIn
   fill.filled = true;
   fill.SetFillAmount(offer.health);
   entry.healthFill = fill;
+  // A narrow row (a narrow window's list): the texts and the health bar keep clear of the button.
+  constexpr float kNarrowRow = 1100.0f;
+  WhenNarrow(entry.nameText->gameObject(),
+             UiPlace::At({0.0f, 1.0f}, {30.0f, -15.0f}, {300.0f, 60.0f}), kNarrowRow);
+  WhenNarrow(entry.description->gameObject(),
+             UiPlace::At({0.0f, 0.0f}, {30.0f, 15.0f}, {560.0f, 90.0f}), kNarrowRow);
+  WhenNarrow(icons, UiPlace::At({0.5f, 1.0f}, {20.0f, -20.0f}, {220.0f, 40.0f}), kNarrowRow);
   Button& adopt =
       UiBuilder::MakeButton(t, "Adopt", offer.shop1 || offer.shop2 ? "Sell" : "Adopt",
                             UiPlace::At({1.0f, 0.5f}, {-20.0f, 0.0f}, {240.0f, kTouch}));
@@ -71,6 +78,15 @@ GameObject& OfferRow(Transform& list, const Offer& offer, GameObject& adoptionIn
     UiBuilder::OnClick(adopt, entry, &PetOfferEntry::Adopt_Btn);
   }
   return row;
+}
+
+// An information dialog (a text over an OK button) on a narrow desktop: a narrower box, so it
+// scrolls only down.
+void ReflowInfo(GameObject& dialog) {
+  constexpr Vector2 kNarrowBox{880.0f, 600.0f};
+  UiBuilder::ReflowDialog(dialog, kNarrowBox);
+  UiBuilder::NarrowPlace(UiBuilder::BoxOf(dialog), "Text",
+                         UiPlace::Centre({0.0f, 60.0f}, {800.0f, 340.0f}), kNarrowBox.x);
 }
 
 Prefab AdoptTemplate(GameObject& adoptionInfo) {
@@ -91,6 +107,7 @@ void OfficeOffersScreen::Build(Transform& screen, GameObject& adopt, ComputersMa
   // Adoption and sale offers; the information screens their buttons open.
   Transform& a = adopt.transform();
   GameObject& offers = List(a, "List", UiPlace::At(kTop, {0.0f, -30.0f}, {1200.0f, 760.0f}));
+  WhenNarrow(offers, Across(30.0f, 20.0f, 760.0f));
   computer.AdoptPetsNotificationParent = offers;
   computer.NoPetsToAdopt = UiBuilder::Label(a, "None", "No offers right now",
                                             UiPlace::Centre({0.0f, 0.0f}, {800.0f, 80.0f}));
@@ -102,6 +119,7 @@ void OfficeOffersScreen::Build(Transform& screen, GameObject& adopt, ComputersMa
       UiBuilder::MakeButton(UiBuilder::BoxOf(adoptionInfo), "OK", "OK",
                             UiPlace::At({0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, kTouch})),
       adoptionInfo, false);
+  ReflowInfo(adoptionInfo);
   for (const Offer& offer : kOffers) OfferRow(offers.transform(), offer, adoptionInfo);
   // The list holds its offers from the start (the entries hide the ones the level does not
   // list), so "none" is off until a check finds the list empty.
@@ -115,6 +133,7 @@ void OfficeOffersScreen::Build(Transform& screen, GameObject& adopt, ComputersMa
         UiBuilder::MakeButton(UiBuilder::BoxOf(dialog), "OK", "OK",
                               UiPlace::At({0.5f, 0.0f}, {0.0f, 40.0f}, {300.0f, kTouch})),
         dialog, false);
+    ReflowInfo(dialog);
     return dialog;
   };
   computer.RecievePetInfoScreen = petInfo("RecievePetInfo",

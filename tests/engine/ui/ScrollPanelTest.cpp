@@ -202,6 +202,41 @@ TEST_F(ScrollPanelTest, AReflowingWidgetTakesItsCompactPlaceOnlyOnASmallParent) 
   EXPECT_EQ(bar.sizeDelta, (Vector2{1200, 50}));
 }
 
+// A list in a scroll view that only narrows while compact: its scroll position and the height its
+// entries give it still hold, or the view could not move it and its foot would be cut off.
+TEST_F(ScrollPanelTest, ACompactListKeepsItsScrollPositionAndHeight) {
+  engine::RectTransform& list = MakeRect("List", root(), {});
+  list.anchorMin = list.anchorMax = list.pivot = {0.5f, 1.0f};
+  list.sizeDelta = {1200, 1000};
+  auto& compact = list.gameObject().AddComponent<engine::CompactPlace>();
+  compact.below = {1500.0f, 0.0f};
+  compact.anchorMin = {0.0f, 1.0f};  // across the top, less 40 on each side
+  compact.anchorMax = {1.0f, 1.0f};
+  compact.pivot = {0.5f, 1.0f};
+  compact.sizeDelta = {-80.0f, 50.0f};  // its height is the list's own
+  compact.ownPositionAndHeight = true;
+  const struct {
+    const char* what;
+    float uiScale;
+    float scrolledUp;
+    float height;
+    Rect expected;
+  } cases[] = {
+      {"large", 1.0f, 0, 1000, {360, 80, 1200, 1000}},
+      {"narrow", 2.0f, 0, 1000, {40, -460, 880, 1000}},  // 960 x 540 units
+      {"narrow, scrolled", 2.0f, 200, 1000, {40, -260, 880, 1000}},
+      {"narrow, fewer entries", 2.0f, 200, 600, {40, 140, 880, 600}},
+      {"large, scrolled", 1.0f, 200, 1000, {360, 280, 1200, 1000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui.SetUiScale(c.uiScale);
+    list.SetAnchoredPosition({0.0f, c.scrolledUp});
+    list.sizeDelta.y = c.height;
+    ExpectRect(list.canvasRect(), c.expected);
+  }
+}
+
 // Ten rows in a window that shows three: Down walks to the last row, and the list scrolls so
 // that each focused row is wholly in its window.
 TEST_F(ScrollPanelTest, FocusMovingDownAListScrollsItsRowsIntoView) {
