@@ -167,6 +167,12 @@ void GoalGuide::Scan() {
 void GoalGuide::Show() {
   if (Transform* m = marker.get()) {
     GameObject* target = goal_.get();
+    const GameObject* player = GameObject::FindWithTag("Player");
+    if (target != nullptr && player != nullptr && player->activeInHierarchy()) {
+      Vector3 apart = target->transform().position() - player->transform().position();
+      apart.y = 0.0f;
+      if (glm::length(apart) < hiddenWithin) target = nullptr;
+    }
     m->gameObject().SetActive(target != nullptr);
     if (target != nullptr) {
       m->SetPosition(target->transform().position() + Vector3(0.0f, markerHeight, 0.0f));

@@ -35,6 +35,9 @@ class GoalGuide : public Component {
   float markerHeight = 2.5f;    // above the goal's origin
   float scanInterval = 0.25f;   // seconds of real time between looks at the scene
   float reachOfThings = 60.0f;  // metres: things farther away are not suggested
+  // Metres on the floor plan: a player on foot this near the goal sees no marker (the outline
+  // and its prompt take over; an 18 m beam in the face hides what is to be used).
+  float hiddenWithin = 3.0f;
 
   void Update() override;
 

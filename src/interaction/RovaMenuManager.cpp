@@ -109,11 +109,11 @@ std::vector<platform::Message> RovaMenuManager::TabLines(eMenuTab tab) const {
       const std::vector<ControlsRow> rows = ControlsGuide::Rows(Settings::Load(Prefs()).keys);
       for (std::size_t i = 0; i < rows.size() && i < kGameTabRows; ++i) {
         const ControlsRow& row = rows[i];
-        const std::string& how = device == Device::KeyboardMouse ? row.keyboard
-                                 : device == Device::Gamepad     ? row.gamepad
-                                                                 : row.touch;
-        lines.push_back(Message::Text("{what}: {how}",
-                                      {Message::Own("what", row.what), Message::Own("how", how)}));
+        const platform::MessageArg how =
+            device == Device::KeyboardMouse ? Message::Said("how", row.keyboardSaid)
+            : device == Device::Gamepad     ? Message::Own("how", row.gamepad)
+                                            : Message::Own("how", row.touch);
+        lines.push_back(Message::Text("{what}: {how}", {Message::Own("what", row.what), how}));
       }
       break;
     }

@@ -29,11 +29,13 @@ void ComputersManager::Start() {
   coinString = GameManager::instance->coinString;
   diamondString = GameManager::instance->diamondString;
   // One clock read per label, as each label was written on its own.
-  computerOffice_dateText->text = ClockCulture().FormatDay(Clock().Now());
+  shownDay_ = Clock().Now();
+  computerOffice_dateText->text = ClockCulture().FormatDay(shownDay_);
   computerOffice_monthText->text = ClockCulture().FormatMonthAbbreviated(Clock().Now());
   computerOffice_dayText->Say(platform::Message::Text(
       "{weekday}... I guess?",
       {platform::Message::Part("weekday", ClockCulture().FormatWeekday(Clock().Now()))}));
+  shownDayLanguage_ = platform::Translations::InUse();
   StartRoutine(ShowComputerHints(computerOffice_hintsText));
   DecidePlacedOffers();
 }
@@ -44,6 +46,14 @@ void ComputersManager::Update() {
 }
 
 void ComputersManager::UpdateOfficeComputerTime() {
+  // A language chosen since (the pause menu's settings): the start-up day in its names.
+  if (platform::Translations::InUse() != shownDayLanguage_) {
+    shownDayLanguage_ = platform::Translations::InUse();
+    computerOffice_monthText->text = ClockCulture().FormatMonthAbbreviated(shownDay_);
+    computerOffice_dayText->Say(platform::Message::Text(
+        "{weekday}... I guess?",
+        {platform::Message::Part("weekday", ClockCulture().FormatWeekday(shownDay_))}));
+  }
   computerOffice_timeText->text = ClockCulture().FormatHourMinute12(Clock().Now());
   computerOffice_timeModeText->text = ClockCulture().FormatAmPm(Clock().Now());
 }

@@ -115,6 +115,8 @@ class ComputersManager : public Component {
   const platform::Culture& ClockCulture();
 
   std::optional<platform::Culture> languageCulture_;
+  platform::LocalDateTime shownDay_;  // the start-up day the date labels show
+  std::string shownDayLanguage_;      // the language they were written in
   std::string languageCultureFor_;
   int previousHintIndex_ = 0;
   int drawnHintIndex_ = 0;

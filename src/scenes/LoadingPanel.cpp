@@ -16,13 +16,15 @@ namespace {
 
 // The panel reaches kBleed past the screen on each side; a wide element stretches to the
 // screen less a margin instead of its own width once that no longer fits.
+constexpr float kInset = UiStyle::kBleed + UiStyle::kMargin;
+constexpr Vector2 kSmallBelow{1400.0f + 2.0f * kInset, 700.0f + 2.0f * UiStyle::kBleed};
+
 void ReflowNarrow(GameObject& object, float y, float height) {
-  constexpr float kInset = UiStyle::kBleed + UiStyle::kMargin;
   UiPlace place = UiPlace::Fill(kInset);
   place.anchorMin.y = place.anchorMax.y = 0.5f;
   place.position = {0.0f, y};
   place.size.y = height;
-  UiBuilder::Compact(object, {1400.0f + 2.0f * kInset, 0.0f}, place);
+  UiBuilder::Compact(object, kSmallBelow, place);
 }
 
 }  // namespace
@@ -32,19 +34,22 @@ LoadingManager& LoadingPanel::Build(Transform& canvas) {
   Image& panel = UiBuilder::Picture(canvas, "LoadingPanel", UiPlace::Fill(-UiStyle::kBleed),
                                     UiStyle::kBackground);
   Transform& root = panel.transform();
-  UiBuilder::Picture(root, "Paw", UiPlace::Centre({0.0f, 170.0f}, {220.0f, 220.0f}),
-                     UiStyle::kAccent, "Paw", false);
+  Image& paw = UiBuilder::Picture(root, "Paw", UiPlace::Centre({0.0f, 170.0f}, {220.0f, 220.0f}),
+                                  UiStyle::kAccent, "Paw", false);
   Text& title =
       UiBuilder::Label(root, "Title", "Getting the shelter ready",
                        UiPlace::Centre({0.0f, -20.0f}, {1400.0f, 110.0f}), UiStyle::kHeadingFont,
                        TextAnchor::MiddleCenter, UiStyle::kTextLight);
   Slider& bar = UiBuilder::Bar(root, "Bar", UiPlace::Centre({0.0f, -150.0f}, {1200.0f, 50.0f}));
-  // On a narrow canvas the title and the bar keep a margin from its sides; on a low one the
-  // paw, title, bar and dots close up around the middle.
-  ReflowNarrow(title.gameObject(), -20.0f, 110.0f);
-  ReflowNarrow(bar.gameObject(), -150.0f, 50.0f);
+  // On a small canvas the title and the bar keep a margin from its sides, and the paw, title,
+  // bar and dots close up around the middle.
+  ReflowNarrow(title.gameObject(), 10.0f, 110.0f);
+  ReflowNarrow(bar.gameObject(), -90.0f, 50.0f);
+  UiBuilder::Compact(paw.gameObject(), kSmallBelow,
+                     UiPlace::Centre({0.0f, 150.0f}, {160.0f, 160.0f}));
   GameObject& dots =
       UiBuilder::Group(root, "Dots", UiPlace::Centre({0.0f, -250.0f}, {400.0f, 60.0f}));
+  UiBuilder::Compact(dots, kSmallBelow, UiPlace::Centre({0.0f, -170.0f}, {400.0f, 60.0f}));
   auto& dotCycle = dots.AddComponent<LoadingImage>();
   for (int i = 0; i < 4; ++i) {
     Image& dot = UiBuilder::Picture(

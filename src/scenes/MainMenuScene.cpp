@@ -179,6 +179,12 @@ void BuildSelectionPanel(const Menu& m, GameObject& panel) {
                    UiPlace::At({0.5f, 0.0f}, {0.0f, 120.0f}, {480.0f, 60.0f}), UiStyle::kSmallFont,
                    TextAnchor::MiddleCenter, UiStyle::kTextDark);
   UiBuilder::OnClick(BackButton(root), *m.manager, &MainMenu_Manager::SelectionPanelBack_Btn);
+  // Narrow: the two cards one over the other, scrolling down to the cat and the back button.
+  auto& scroller = *panel.GetComponent<engine::ScrollPanel>();
+  scroller.reflowBelow = UiStyle::kNarrowScreen;
+  scroller.reflowedSize = {600.0f, 190.0f + 2.0f * 560.0f + kTouch + 2.0f * kMargin};
+  UiBuilder::NarrowPlace(root, "Dog", UiPlace::At(kTop, {0.0f, -190.0f}, {520.0f, 520.0f}));
+  UiBuilder::NarrowPlace(root, "Cat", UiPlace::At(kTop, {0.0f, -750.0f}, {520.0f, 520.0f}));
 }
 
 // A narrow levels panel shows the buttons three to a row under the heading, scrolling down.
@@ -290,6 +296,16 @@ void BuildPrivacyPanel(const Menu& m, GameObject& dialog) {
   UiBuilder::OnClick(UiBuilder::MakeButton(box, "Accept", "Accept",
                                            UiPlace::Centre({260.0f, -260.0f}, {460.0f, 140.0f})),
                      *m.menu, &Main_Menu::PrivacyAccept);
+  // Narrow: the text in a taller column, the two buttons one over the other, Accept lowest.
+  constexpr Vector2 kNarrowBox{880.0f, 1060.0f};
+  UiBuilder::ReflowDialog(dialog, kNarrowBox);
+  const auto narrow = [&](const char* name, const UiPlace& place) {
+    UiBuilder::NarrowPlace(box, name, place, kNarrowBox.x);
+  };
+  narrow("Heading", UiPlace::At(kTop, {0.0f, -40.0f}, {800.0f, 110.0f}));
+  narrow("Body", UiPlace::At(kTop, {0.0f, -170.0f}, {800.0f, 500.0f}));
+  narrow("ReadPolicy", UiPlace::At(kBottom, {0.0f, 60.0f + 170.0f}, {460.0f, 140.0f}));
+  narrow("Accept", UiPlace::At(kBottom, {0.0f, 60.0f}, {460.0f, 140.0f}));
 }
 
 void BuildAdTestPanel(GameObject& dialog, Button& opener) {

@@ -186,7 +186,10 @@ void BuildHelp(SettingsMenu&, Transform& page) {
           UiBuilder::Label(row.transform(), names[c], *texts[c],
                            UiPlace::Centre({columns[c], 0.0f}, {widths[c], kStep}),
                            UiStyle::kSmallFont - 6, TextAnchor::MiddleLeft, UiStyle::kTextLight);
-      if (c == 1) guide.keyboard.push_back(label);
+      if (c == 1) {
+        label.Say(rows[r].keyboardSaid);  // the keys' names in the player's language
+        guide.keyboard.push_back(label);
+      }
     }
   }
 }

@@ -97,6 +97,23 @@ GameObject& UiBuilder::Dialog(Transform& parent, const std::string& name, Vector
   return backdrop.gameObject();
 }
 
+void UiBuilder::ReflowDialog(GameObject& dialog, Vector2 narrowBox) {
+  const float room = 2.0f * (UiStyle::kMargin + UiStyle::kBleed);
+  auto& scroller = *dialog.GetComponent<engine::ScrollPanel>();
+  scroller.reflowBelow = UiStyle::kNarrowScreen;
+  scroller.reflowedSize = narrowBox + Vector2{room, room};
+  NarrowPlace(dialog.transform(), kBox, UiPlace::Centre({0.0f, 0.0f}, narrowBox),
+              UiStyle::kNarrowScreen - 0.5f);
+}
+
+void UiBuilder::NarrowPlace(Transform& parent, const std::string& path, const UiPlace& place,
+                            float narrowWidth) {
+  Transform* found = parent.Find(path);
+  if (found == nullptr) throw MissingReference("'" + path + "' under '" + parent.name() + "'");
+  // Compact applies below its width: half a unit over, so a parent of exactly that width counts.
+  Compact(found->gameObject(), {narrowWidth + 0.5f, 0.0f}, place);
+}
+
 Transform& UiBuilder::BoxOf(GameObject& dialog) {
   Transform* box = dialog.transform().Find(kBox);
   if (box == nullptr) throw MissingReference("Box of dialog '" + dialog.name + "'");

@@ -69,6 +69,13 @@ class UiBuilder {
   static GameObject& Dialog(Transform& parent, const std::string& name, Vector2 boxSize,
                             bool shown = false);
   static Transform& BoxOf(GameObject& dialog);
+  // On a narrow screen (UiStyle::kNarrowScreen) the dialog's box takes `narrowBox`; its parts
+  // take their own narrow places through NarrowPlace with `narrowBox.x` as the parent's width.
+  static void ReflowDialog(GameObject& dialog, Vector2 narrowBox);
+  // The object at `path` takes `place` while its parent is no wider than `narrowWidth`: the
+  // screen's width below which it reflows, or the narrow width of a box that reflows with it.
+  static void NarrowPlace(Transform& parent, const std::string& path, const UiPlace& place,
+                          float narrowWidth = UiStyle::kNarrowScreen);
 
   // The caption label of a button MakeButton made; MissingReference when it has none.
   static Text& CaptionOf(Button& button);

@@ -20,6 +20,9 @@ struct UiStyle {
   // How far full-screen pictures reach past the screen's edges, so their rounded corners
   // (every picture without an icon name is a rounded rectangle) never show.
   static constexpr float kBleed = 64.0f;
+  // Screens that reflow for a large interface size do so on a canvas narrower than this
+  // (canvas units): 150 % and more on a 16:9 window.
+  static constexpr float kNarrowScreen = 1500.0f;
 
   static constexpr int kTitleFont = 120;
   static constexpr int kHeadingFont = 68;

@@ -1,29 +1,46 @@
 #include "shell/ControlsGuide.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "platform/Translations.h"
 
 namespace shelter {
 namespace {
 
-std::string Keys(const KeyBindings& keys, InputAction action) {
-  const KeyBindings::Keys& bound = keys.keys(action);
-  std::string text;
-  for (engine::KeyCode key : bound) {
-    if (key == engine::KeyCode::None) continue;
-    if (!text.empty()) text += " or ";
-    text += KeyBindings::KeyName(key);
+using platform::Message;
+
+// An action's keys as a player reads them ("Q or Backspace"), each key's name translated.
+Message Keys(const KeyBindings& keys, InputAction action) {
+  std::vector<std::string> names;
+  for (engine::KeyCode key : keys.keys(action)) {
+    if (key != engine::KeyCode::None) names.emplace_back(KeyBindings::KeyName(key));
   }
-  return text.empty() ? "(no key)" : text;
+  if (names.empty()) return Message::Text("(no key)");
+  if (names.size() == 1) return Message::Text("{key}", {Message::Own("key", names[0])});
+  return Message::Text("{key} or {other}",
+                       {Message::Own("key", names[0]), Message::Own("other", names[1])});
 }
 
 // The four walking keys as a player reads them ("W A S D, or the arrows").
-std::string Walking(const KeyBindings& keys) {
+Message Walking(const KeyBindings& keys) {
   const InputAction ways[] = {InputAction::MoveForward, InputAction::MoveLeft,
                               InputAction::MoveBack, InputAction::MoveRight};
   std::string text;
   for (InputAction way : ways) text += (text.empty() ? "" : " ") + keys.Prompt(way);
-  if (keys.keys(InputAction::MoveForward)[1] == engine::KeyCode::UpArrow) text += ", or the arrows";
-  return text;
+  const bool arrows = keys.keys(InputAction::MoveForward)[1] == engine::KeyCode::UpArrow;
+  return Message::Text(arrows ? "{keys}, or the arrows" : "{keys}", {Message::Part("keys", text)});
+}
+
+// A row whose keyboard column is a text of parts.
+ControlsRow Row(std::string what, Message keyboard, std::string gamepad, std::string touch) {
+  ControlsRow row{std::move(what), platform::Translations::English(keyboard), std::move(gamepad),
+                  std::move(touch), std::move(keyboard)};
+  return row;
+}
+ControlsRow Row(std::string what, std::string keyboard, std::string gamepad, std::string touch) {
+  return Row(std::move(what), Message::Text(std::move(keyboard)), std::move(gamepad),
+             std::move(touch));
 }
 
 }  // namespace
@@ -31,22 +48,22 @@ std::string Walking(const KeyBindings& keys) {
 std::vector<ControlsRow> ControlsGuide::Rows(const KeyBindings& keys) {
   const auto key = [&keys](InputAction action) { return Keys(keys, action); };
   return {
-      {"Walk (drive the ambulance)", Walking(keys), "left stick (triggers drive)",
-       "the stick, lower left"},
-      {"Look around", "the mouse (click into the view; Esc frees it)", "right stick",
-       "drag on the right half"},
-      {"Interact: pick up, put down, open, sit", key(InputAction::Interact), "X",
-       "the hand button"},
-      {"Put in inventory", key(InputAction::PutInInventory), "Y", "the bag button"},
-      {"Inventory and notes", key(InputAction::Menu), "Start", "the bag, top right"},
-      {"Close, stand up", key(InputAction::Close), "B", "the close button"},
-      {"Jump", key(InputAction::Jump), "A", "-"},
-      {"Crouch", key(InputAction::Crouch), "left shoulder", "-"},
-      {"Run", key(InputAction::Run), "press the left stick", "-"},
-      {"Menus and screens", "arrows or Tab, Enter chooses, Esc back", "D-pad, A chooses, B back",
-       "tap"},
-      {"Pause", "the pause button, top right", "the pause button", "the pause button"},
-      {"Full screen, screenshot", "F11, F12", "-", "-"},
+      Row("Walk (drive the ambulance)", Walking(keys), "left stick (triggers drive)",
+          "the stick, lower left"),
+      Row("Look around", "the mouse (click into the view; Esc frees it)", "right stick",
+          "drag on the right half"),
+      Row("Interact: pick up, put down, open, sit", key(InputAction::Interact), "X",
+          "the hand button"),
+      Row("Put in inventory", key(InputAction::PutInInventory), "Y", "the bag button"),
+      Row("Inventory and notes", key(InputAction::Menu), "Start", "the bag, top right"),
+      Row("Close, stand up", key(InputAction::Close), "B", "the close button"),
+      Row("Jump", key(InputAction::Jump), "A", "-"),
+      Row("Crouch", key(InputAction::Crouch), "left shoulder", "-"),
+      Row("Run", key(InputAction::Run), "press the left stick", "-"),
+      Row("Menus and screens", "arrows or Tab, Enter chooses, Esc back", "D-pad, A chooses, B back",
+          "tap"),
+      Row("Pause", "the pause button, top right", "the pause button", "the pause button"),
+      Row("Full screen, screenshot", "F11, F12", "-", "-"),
   };
 }
 

@@ -12,15 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/Message.h"
 #include "shell/KeyBindings.h"
 
 namespace shelter {
 
 struct ControlsRow {
   std::string what;
-  std::string keyboard;
+  std::string keyboard;  // the English of keyboardSaid (the README, --help)
   std::string gamepad;
   std::string touch;
+  platform::Message keyboardSaid;  // the keys as bound, for the player's language
 };
 
 class ControlsGuide {

@@ -8,7 +8,7 @@ namespace shelter {
 void ControlsGuidePage::OnEnable() {
   const std::vector<ControlsRow> rows = ControlsGuide::Rows(Settings::Load(Prefs()).keys);
   for (std::size_t i = 0; i < rows.size() && i < keyboard.size(); ++i) {
-    if (keyboard[i]) keyboard[i]->text = rows[i].keyboard;
+    if (keyboard[i]) keyboard[i]->Say(rows[i].keyboardSaid);
   }
 }
 

@@ -244,7 +244,8 @@ TEST_P(InterfaceSizeTest, FocusWalksDownALongNotificationListAndItScrolls) {
 INSTANTIATE_TEST_SUITE_P(Sizes, InterfaceSizeTest,
                          ::testing::Values(Size{"At200On1280x720", {1280.0f, 720.0f}, 2.0f},
                                            Size{"At200On1920x1080", {1920.0f, 1080.0f}, 2.0f},
-                                           Size{"At150On1280x720", {1280.0f, 720.0f}, 1.5f}),
+                                           Size{"At150On1280x720", {1280.0f, 720.0f}, 1.5f},
+                                           Size{"At100On1280x720", {1280.0f, 720.0f}, 1.0f}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                            return std::string(info.param.name);
                          });

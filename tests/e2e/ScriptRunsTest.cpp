@@ -41,6 +41,7 @@ const std::vector<Installation>& Installations() {
       {"StoredProgressOpensTheLevelsUpToIt", {"unlocked_levels"}},
       {"DailyRewardOfTheFirstLaunchIsClaimed", {"daily_reward"}},
       {"LevelZeroFromTheFirstPlayToTheNextLevel", {"level0"}},
+      {"LevelZeroWithItsGuidanceAtEachStep", {"guidance"}},
       {"LevelZeroAgainOnALaterPlay", {"level0", "level0_again"}},
       {"LevelOneOnALaterPlayToTheNextLevel", {"level1"}},
       {"FreshInstallationThenLevelsZeroAndOne", {"fresh_install", "level0", "level1"}},

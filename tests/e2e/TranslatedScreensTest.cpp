@@ -378,8 +378,8 @@ TEST_F(TranslatedScreensTest, EveryLabelDrawnOnTheWayThroughTheLevelsIsTranslate
   Report();
 }
 
-// The screens whose texts are written as they open: each settings page with its values, the
-// credits, the kit's menu through its tabs, and the office computer
+// The screens whose texts are written as they open: a notice, each settings page with its
+// values, the credits, the kit's menu through its tabs, and the office computer
 // through every side button, every letter and every encyclopedia page.
 TEST_F(TranslatedScreensTest, EveryLabelOfTheScreensAPlayerOpensIsTranslated) {
   {
@@ -387,7 +387,19 @@ TEST_F(TranslatedScreensTest, EveryLabelOfTheScreensAPlayerOpensIsTranslated) {
     scenes.world.prefs().SetInt("AcceptP", 1);
     scenes.Open("MainMenu");
     scenes.At("Menu/MainPanel/RewardsPanel").SetActive(false);
+    // A notice of parts, as the save store posts it from its writer thread.
+    platform::Notices::Post(
+        platform::Message::Text("Your progress cannot be saved right now ({reason}). The game "
+                                "keeps trying; quitting now loses what was not saved.",
+                                {platform::Message::Part("reason", "13")}),
+        platform::NoticeSeverity::Error);
+    scenes.Step(2);
     ReadShown(scenes);
+    const auto* notice = scenes.At("Notices/Notice0/Text").GetComponent<engine::Text>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Shown().rfind(kOpen, 0), 0u) << notice->Shown();
+    platform::Notices::Clear();  // out of the way of the settings' tabs
+    scenes.Step(2);
     scenes.Tap("Menu/MainPanel/Settings");
     TapEach(scenes, "Menu/SettingsPanel/Tabs", "");
     scenes.Tap("Menu/SettingsPanel/Back");

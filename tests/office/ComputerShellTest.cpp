@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "flow/scenery/ButtonSpriteSelection.h"
 #include "interaction/RovaCore.h"
 #include "office/ComputersManager.h"
+#include "platform/TestDir.h"
+#include "platform/Translations.h"
 #include "support/OfficeFixture.h"
 
 namespace shelter::test {
@@ -91,6 +94,36 @@ TEST_F(ComputerShellTest, DayLabelsKeepTheStartUpDatePastMidnightWhileTheClockMo
     EXPECT_EQ(computer->computerOffice_dayText->text, c.day);
     EXPECT_EQ(computer->computerOffice_timeText->text, "12:00");
   }
+}
+
+// The clock names the day in the language the player chose, when the dates' culture speaks
+// another (and in the culture's own when the game is in English), also after a change of
+// language while the computer runs; the date itself stays the start-up one.
+TEST_F(ComputerShellTest, TheDayIsNamedInTheChosenLanguage) {
+  const platform::testing::TestDir dir;
+  std::ofstream(dir.File("de.po"))
+      << "msgid \"\"\nmsgstr \"Language-Name: Deutsch\\n\"\n\n"
+         "msgid \"{weekday}... I guess?\"\nmsgstr \"{weekday} … glaube ich?\"\n";
+  ASSERT_TRUE(platform::Translations::Load(dir.path()));
+  UseCulture("en-US");
+  clock.Set(At(2026, 12, 23, 23, 59, 30));
+  MakeFreshComputer(TenHints());
+  Step();
+  EXPECT_EQ(computer->computerOffice_dayText->Shown(), "Wednesday... I guess?");
+  EXPECT_EQ(computer->computerOffice_monthText->Shown(), "Dec");
+
+  platform::Translations::Use("de");  // the settings' Language page, while seated
+  clock.Set(At(2027, 1, 1, 0, 0, 40));
+  Step();
+  EXPECT_EQ(computer->computerOffice_dayText->Shown(), "Mittwoch … glaube ich?");
+  EXPECT_EQ(computer->computerOffice_monthText->Shown(), "Dez");
+  EXPECT_EQ(computer->computerOffice_dayText->text, "Mittwoch... I guess?") << "the English kept";
+
+  MakeFreshComputer(TenHints());  // a computer started in German
+  Step();
+  EXPECT_EQ(computer->computerOffice_dayText->Shown(), "Freitag … glaube ich?");
+  EXPECT_EQ(computer->computerOffice_monthText->Shown(), "Jan");
+  platform::Translations::Clear();
 }
 
 TEST_F(ComputerShellTest, ClockLabelsInTwoCultures) {

@@ -185,8 +185,9 @@ TEST_F(TranslationsTest, TheSystemLanguageComesFromTheEnvironment) {
 }
 
 // Every shipped catalogue names its language and its plural rule, and translates every text
-// the others list (German is the reference): no entry left empty, every plural form there is,
-// and in each translation exactly the placeholders of its English, so no part is lost or made up.
+// the others list (German is the reference), each once: no entry left empty, every plural form
+// there is, and in each translation exactly the placeholders of its English, so no part is lost or
+// made up.
 TEST(ShippedTranslations, EveryCatalogueTranslatesEveryTextWithItsPlaceholders) {
   const std::filesystem::path folder = std::filesystem::path(SHELTER_SOURCE_DIR) / "assets/locale";
   const auto placeholders = [](const std::string& text) {
@@ -222,6 +223,7 @@ TEST(ShippedTranslations, EveryCatalogueTranslatesEveryTextWithItsPlaceholders) 
     PluralRule rule;
     EXPECT_TRUE(rule.Parse(header.substr(rulePos + 14, header.find('\n', rulePos) - rulePos - 14)));
     EXPECT_EQ(keysOf(entries), reference) << "the same texts as German";
+    EXPECT_EQ(keysOf(entries).size() + 1, entries.size()) << "an entry twice (msgfmt refuses it)";
     for (const auto& entry : entries) {
       if (entry.id.empty()) continue;
       if (entry.plural.empty()) {

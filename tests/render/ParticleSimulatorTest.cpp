@@ -53,7 +53,56 @@ TEST_F(ParticleSimulatorTest, StreamKeepsRateTimesLifetimeAliveAndFades) {
   simulator = ParticleSimulator();
   EXPECT_NEAR(static_cast<double>(Run(2.0f, 1.0f / 3.0f).size()), 10.0, 2.0);
 
+  // Switched off, it throws no more; what is in the air lives out its half second.
   e.SetEnabled(false);
+  EXPECT_FALSE(Run(0.1f).empty());
+  EXPECT_TRUE(Run(0.5f).empty());
+  EXPECT_EQ(simulator.liveCount(), 0u);
+}
+
+// Hidden or gone, an emitter's particles fly on and fade as they would have (from a copy of
+// its looks: the destroyed emitter is never read again), and no new ones are born.
+TEST_F(ParticleSimulatorTest, ParticlesInTheAirLiveOutTheirLifeWhenTheEmitterGoes) {
+  for (const bool destroy : {false, true}) {
+    simulator = ParticleSimulator();
+    ParticleEmitter& e = Emitter();
+    e.rate = 60.0f;
+    e.lifetime = 1.0f;
+    e.velocity = {0.0f, 2.0f, 0.0f};
+    e.spread = 0.0f;
+    e.gravity = {0.0f, 0.0f, 0.0f};
+    e.startColor = {1, 1, 1, 1};
+    e.endColor = {1, 1, 1, 0};
+    const std::vector<SceneParticle> before = Run(1.0f);
+    ASSERT_GT(before.size(), 50u);
+    GameObject& object = e.gameObject();
+    if (destroy) {
+      world.Destroy(object);
+      world.Step(1.0 / 60.0);
+    } else {
+      object.SetActive(false);
+    }
+    const std::vector<SceneParticle> later = Run(0.5f);
+    // The younger half is still flying, higher up and fainter than it was; none newly born.
+    EXPECT_NEAR(static_cast<double>(later.size()), before.size() / 2.0, 4.0) << destroy;
+    float lowest = 1e9f, brightest = 0.0f;
+    for (const SceneParticle& p : later) {
+      lowest = std::min(lowest, p.position.y);
+      brightest = std::max(brightest, p.color.w);
+    }
+    EXPECT_GT(lowest, 0.9f) << destroy;      // at 2 m/s, half a second up at least
+    EXPECT_LT(brightest, 0.55f) << destroy;  // at least half their life gone
+    EXPECT_TRUE(Run(0.6f).empty()) << destroy;
+    EXPECT_EQ(simulator.liveCount(), 0u) << destroy;
+  }
+}
+
+TEST_F(ParticleSimulatorTest, ForgetDropsEverythingInFlight) {
+  ParticleEmitter& e = Emitter();
+  e.lifetime = 2.0f;
+  ASSERT_FALSE(Run(0.5f).empty());
+  e.gameObject().SetActive(false);
+  simulator.Forget();
   EXPECT_TRUE(Run(0.1f).empty());
   EXPECT_EQ(simulator.liveCount(), 0u);
 }

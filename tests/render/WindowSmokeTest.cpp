@@ -414,16 +414,12 @@ TEST_F(WindowSmokeTest, TheSunsShadowFallsOnTheGroundUnderABox) {
 }
 
 TEST_F(WindowSmokeTest, TexturedGroundShowsManyColours) {
-  const std::string shot = (folder_ / "grass.png").string();
-  const auto build = [](engine::World& w) { GroundWithFloatingBox(w, "Grass"); };
-  const Pixels grass = Draw(shot, engine::GraphicsQuality::Medium, build, display_);
   const Pixels plain = Draw((folder_ / "plain.png").string(), engine::GraphicsQuality::Medium,
                             [](engine::World& w) { GroundWithFloatingBox(w, ""); }, display_);
-  ASSERT_EQ(grass.width, 1280);
   ASSERT_EQ(plain.width, 1280);
   // A patch of lit ground in front of the camera, away from the box and its shadow.
   engine::World world;
-  GroundWithFloatingBox(world, "Grass");
+  GroundWithFloatingBox(world, "");
   const glm::ivec2 centre = OnScreen(world, {5.0f, 0.0f, -4.0f});
   const auto colours = [&](const Pixels& p) {
     std::unordered_set<std::uint32_t> seen;
@@ -436,13 +432,42 @@ TEST_F(WindowSmokeTest, TexturedGroundShowsManyColours) {
     }
     return seen.size();
   };
-  const std::size_t textured = colours(grass);
-  EXPECT_GT(textured, 1500u);
-  EXPECT_GT(textured, 10 * colours(plain));
-  // Grass is green.
-  const glm::vec3 c = grass.At(centre.x, centre.y);
-  EXPECT_GT(c.y, c.x);
-  EXPECT_GT(c.y, c.z);
+  const auto mean = [&](const Pixels& p) {
+    glm::vec3 sum(0.0f);
+    for (int y = centre.y - 40; y < centre.y + 40; ++y) {
+      for (int x = centre.x - 60; x < centre.x + 60; ++x) sum += p.At(x, y);
+    }
+    return sum / (80.0f * 120.0f);
+  };
+  // The surfaces a ground can be, each in its own hue: grass green, dirt brown (red over
+  // green over blue), gravel grey (no channel far from the others).
+  // Dirt and gravel are less colourful than grass, so fewer of their shades differ.
+  struct Case {
+    const char* texture;
+    std::size_t fewestColours;
+    bool (*hue)(glm::vec3);
+  };
+  const Case cases[] = {
+      {"Grass", 1500, [](glm::vec3 c) { return c.y > c.x && c.y > c.z; }},
+      {"Dirt", 800, [](glm::vec3 c) { return c.x > c.y && c.y > c.z; }},
+      {"Gravel", 700,
+       [](glm::vec3 c) {
+         const float hi = std::max({c.x, c.y, c.z}), lo = std::min({c.x, c.y, c.z});
+         return hi - lo < 0.12f * hi;
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::string texture = c.texture;
+    const Pixels ground =
+        Draw((folder_ / (texture + ".png")).string(), engine::GraphicsQuality::Medium,
+             [&texture](engine::World& w) { GroundWithFloatingBox(w, texture.c_str()); }, display_);
+    ASSERT_EQ(ground.width, 1280) << texture;
+    const std::size_t textured = colours(ground);
+    EXPECT_GT(textured, c.fewestColours) << texture;
+    EXPECT_GT(textured, 10 * colours(plain)) << texture;
+    const glm::vec3 hue = mean(ground);
+    EXPECT_TRUE(c.hue(hue)) << texture << ": " << hue.x << ", " << hue.y << ", " << hue.z;
+  }
 }
 
 // A dark box's slanted edge against the bright sky: anti-aliasing leaves in-between shades

@@ -1,16 +1,25 @@
 // The shelter's props as models: a bowl's contents follow the meal eaten from it (full when
 // filled, sinking and narrowing while its animal eats beside it, gone when eaten, full again on a
-// refill), and a model shown on a scaled block keeps its modelled size with the block standing
-// in for it.
+// refill); a model shown on a scaled block keeps its modelled size with the block standing in
+// for it; and every model the play scene names has its file, the props on the things they
+// draw.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
+#include "app/App.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "platform/Config.h"
+#include "platform/Log.h"
+#include "platform/MemoryPrefStore.h"
+#include "platform/WebFakeClient.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/gameplay/BowlFill.h"
 #include "scenes/gameplay/ShelterProps.h"
 
@@ -63,7 +72,7 @@ TEST_F(PropModelsTest, ContentsFollowTheMealEatenFromTheBowl) {
   const Case cases[] = {
       {"eating beside it, half the meal", {0.4f, 0.0f, 0.3f}, "CanEat", true, 1.0, 2.5, 0.5f},
       {"eating beside it, the whole meal", {0.4f, 0.0f, 0.0f}, "CanEat", true, 1.0, 7.0, 0.0f},
-      {"drinking beside it", {0.0f, 0.0f, -0.5f}, "CanDrink", true, 1.0, 2.5, 0.5f},
+      {"drinking beside it", {0.0f, 0.0f, -0.5f}, "IsDrinking", true, 1.0, 2.5, 0.5f},
       {"eating at the other bowl, 3 m on", {0.4f, 0.0f, 3.0f}, "CanEat", true, 1.0, 2.5, 1.0f},
       {"standing beside it, not eating", {0.4f, 0.0f, 0.0f}, "", true, 1.0, 2.5, 1.0f},
       {"an eater out of play", {0.4f, 0.0f, 0.0f}, "CanEat", false, 1.0, 2.5, 1.0f},
@@ -73,7 +82,7 @@ TEST_F(PropModelsTest, ContentsFollowTheMealEatenFromTheBowl) {
     SCOPED_TRACE(c.what);
     fill_->eaters.clear();
     fill_->Refill();
-    Animator& eater = Eater(c.what, c.offset, "CanDrink");
+    Animator& eater = Eater(c.what, c.offset, "IsDrinking");
     if (*c.meal != '\0') eater.SetBool(c.meal, true);
     eater.gameObject().SetActive(c.active);
     Time::timeScale = c.timeScale;
@@ -92,7 +101,7 @@ TEST_F(PropModelsTest, ContentsFollowTheMealEatenFromTheBowl) {
 }
 
 TEST_F(PropModelsTest, ARefillAfterAMealShowsTheBowlFullAgain) {
-  Eater("Luna", Vector3(0.5f, 0.0f, 0.0f), "CanDrink").SetBool("CanEat", true);
+  Eater("Luna", Vector3(0.5f, 0.0f, 0.0f), "IsDrinking").SetBool("CanEat", true);
   Run(6.0);
   ASSERT_FALSE(contents_->activeSelf());
   fill_->eaters.front()->SetBool("CanEat", false);
@@ -143,6 +152,74 @@ TEST_F(PropModelsTest, AModelOnAScaledBlockKeepsItsSizeWithTheBlockStandingIn) {
     EXPECT_EQ(renderer.model, "office_computer");
     ASSERT_EQ(renderer.standIns.size(), 1u);
     EXPECT_EQ(renderer.standIns.front().get(), c.standIn);
+  }
+}
+
+TEST(PropModelsSceneTest, EveryModelThePlaySceneNamesHasItsFileAndThePropsHangOnTheirThings) {
+  // The play scene as a feeding level builds it (every level's things are built), headless.
+  platform::Log::SetConsole(false);
+  const platform::Config config = platform::Config::Load(App::ShippedConfigPath());
+  platform::MemoryPrefStore prefs;
+  platform::WebFakeClient web;
+  World world;
+  world.SetPrefs(prefs);
+  world.SetConfig(config);
+  world.SetWeb(&web);
+  world.RegisterScene("GameplayScene", &GameplayScene::Build);
+  prefs.SetInt("Levels", 3);
+  prefs.SetInt("CanShowPathways", 1);
+  world.OpenScene("GameplayScene");
+  world.Step(1.0 / 60);
+
+  // A misspelt name would only log a warning in the window and draw the blocks: none is.
+  const std::string models = App::AssetsDir() + "/models/";
+  std::set<std::string> named;
+  for (const auto& object : world.objects()) {
+    if (const auto* shown = object->GetComponent<SkinnedMeshRenderer>()) named.insert(shown->model);
+  }
+  for (const std::string& name : named) {
+    EXPECT_TRUE(std::filesystem::exists(models + name + ".glb")) << name;
+  }
+  // The props hang on what they draw, in place of its blocks.
+  struct Case {
+    const char* path;
+    const char* model;
+    std::size_t standIns;
+  };
+  const Case cases[] = {
+      {"Shelter/DogCages/RoomA/Model", "cage_front_blue", 0},
+      {"Shelter/CatCages/RoomC/Model", "cage_front_plum", 0},
+      {"Shelter/DogCages/DogCage_0/Bed/Model", "bed_oval", 1},
+      {"Shelter/CatCages/CatCage_2/Bed/Model", "bed_round", 1},
+      {"Shelter/DogCages/DogCage_1/Water/Model", "bowl_water", 1},
+      {"Shelter/DogCages/DogCage_0/FoodFilling/Contents/Model", "bowl_kibble", 1},
+      {"Shelter/Bath/WashStation/Model", "wash_tub", 5},
+      {"Shelter/Bath/WashStation/Bench/PlayerHandDrayer/Model", "tool_dryer", 1},
+      {"Shelter/Office/ComputerSeat/Monitor/Model", "office_computer", 1},
+      {"Shelter/Hospital/ExamTable/Model", "exam_table", 1},
+      {"Levels/Level3/Food/Model", "food_bag", 1},
+  };
+  const auto find = [&world](const std::string& path) -> GameObject* {
+    const auto slash = path.find('/');
+    for (const auto& object : world.objects()) {
+      if (object->transform().parent() != nullptr || object->name != path.substr(0, slash))
+        continue;
+      if (Transform* found = object->transform().Find(path.substr(slash + 1))) {
+        return &found->gameObject();
+      }
+    }
+    return nullptr;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    GameObject* object = find(c.path);
+    ASSERT_NE(object, nullptr);
+    const auto* shown = object->GetComponent<SkinnedMeshRenderer>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->model, c.model);
+    EXPECT_EQ(shown->standIns.size(), c.standIns);
+    // Headless, the blocks still draw and the model reads no file.
+    for (const Ref<Renderer>& standIn : shown->standIns) EXPECT_TRUE(standIn->enabled());
   }
 }
 

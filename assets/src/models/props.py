@@ -235,8 +235,8 @@ def cage_front(frame_colour, out_name):
     clear()
     frame = material("Frame", frame_colour, 0.45, 0.1)
     bars = material("Bars", (0.78, 0.8, 0.83), 0.3, 0.7)
-    plaque = material("Plaque", (0.97, 0.94, 0.86), 0.7)
-    paw = material("Paw", (0.28, 0.2, 0.16), 0.8)
+    plaque = bars  # a metal plate: with the paw in the frame's colour, two draws a front
+    paw = frame  # six fronts show at once: each in two materials, two draws
     root_object = root(out_name.split(".")[0])
     top, half, gap = 2.1, 2.82, 0.95
 
@@ -285,11 +285,10 @@ def bed(rim_colour, cushion_colour, size, rim, out_name):
     clear()
     cover = material("Cover", rim_colour, 0.85)
     cushion = material("Cushion", cushion_colour, 0.9)
-    base = material("Base", tuple(c * 0.7 for c in rim_colour), 0.9)
-    print_colour = material("Print", tuple(c * 0.75 for c in cushion_colour), 0.9)
+    print_colour = cover  # prints in the rim's colour: two draws a bed
     root_object = root(out_name.split(".")[0])
     sx, sz = size
-    gdisc("Base", (0, 0.025, 0), 0.5, 0.05, base, vertices=32, scale=(sx, sz))
+    gdisc("Base", (0, 0.025, 0), 0.5, 0.05, cover, vertices=32, scale=(sx, sz))
     gblob("Cushion", (0, 0.075, 0), (sx / 2 - rim * 0.8, 0.085, sz / 2 - rim * 0.8), cushion,
           segments=(24, 8))
     minor = rim / min(sx, sz)
@@ -310,9 +309,8 @@ def bowl(colour, out_name):
     filled or eaten."""
     clear()
     root_object = root(out_name.split(".")[0])
+    # One material: twelve bowls stand in the cage blocks, each one draw.
     gbowl("Bowl", (0, 0, 0), 0.165, 0.2, 0.13, 0.02, material("Bowl", colour, 0.3, 0.2), None, 28)
-    gring("Foot", (0, 0.012, 0), 0.15, 0.014, material("Foot", (0.2, 0.2, 0.22), 0.9),
-          segments=(24, 6))
     merged(root_object)
     export(out_name)
 

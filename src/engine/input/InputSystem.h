@@ -115,6 +115,12 @@ class InputSystem : public WorldSystem {
   bool desktopInputInUse() const {
     return lastDevice_ == Device::KeyboardMouse || lastDevice_ == Device::Gamepad;
   }
+  // Before any input, the device the machine offers: a window on a machine with no touch screen
+  // starts as the keyboard and mouse, so the first screen names keys, not the stick. Changes
+  // nothing once something was used.
+  void AssumeDevice(Device device) {
+    if (lastDevice_ == Device::None) lastDevice_ = device;
+  }
 
   float GetAxis(std::string_view name) const;
   // Held value of a control's axis (the joystick), until set again.

@@ -147,6 +147,9 @@ void FrameBuilder::Build(World& world, float aspect, float fieldOfViewSetting, S
   const double now = Time::unscaledTime;
   const float step = lastTime_ < 0.0 ? 0.0f : static_cast<float>(now - lastTime_);
   lastTime_ = now;
+  // A new scene: what was in the air flew in the old one.
+  if (&world.activeScene() != scene_) particles_.Forget();
+  scene_ = &world.activeScene();
   particles_.Step(*registry, step, particleScale, frame.particles);
 }
 

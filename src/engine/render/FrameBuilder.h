@@ -45,7 +45,8 @@ class FrameBuilder {
 
   std::unordered_map<const GameObject*, const Outline*> outlined_;
   ParticleSimulator particles_;
-  double lastTime_ = -1.0;  // game time of the last frame built, so a redraw moves nothing
+  double lastTime_ = -1.0;       // game time of the last frame built, so a redraw moves nothing
+  const void* scene_ = nullptr;  // the scene the particles in flight belong to
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ struct QualityProfile {
   int shadowSize = 1024;          // the shadow map's side in texels, 0: no shadows
   float shadowDistance = 40.0f;   // metres of view the shadow map covers
   int shadowTaps = 4;             // filtered lookups per pixel (each a 2 x 2 comparison)
+  int shadowEvery = 2;            // the map is redrawn every this many frames
   bool antiAliasing = true;       // FXAA on the finished picture
   int edgeBlends = 2;             // FXAA's filtered reads along an edge: 2, or 4 (longer blend)
   float particleScale = 1.0f;     // of each emitter's particle count
@@ -28,9 +29,9 @@ struct QualityProfile {
       // Measured under Xvfb on llvmpipe (docs/render.md): the finishing pass with FXAA costs
       // about a fifth of a Medium frame, so Medium draws 0.85 of the pixels and blends along
       // edges with two reads instead of four (two more cost a tenth of the frame).
-      case GraphicsQuality::Low: return {0.75f, 0, 0.0f, 0, false, 2, 0.35f, 90.0f};
+      case GraphicsQuality::Low: return {0.75f, 0, 0.0f, 0, 1, false, 2, 0.35f, 90.0f};
       case GraphicsQuality::Medium: return {};
-      case GraphicsQuality::High: return {1.0f, 2048, 60.0f, 9, true, 4, 1.0f, 260.0f};
+      case GraphicsQuality::High: return {1.0f, 2048, 60.0f, 9, 1, true, 4, 1.0f, 260.0f};
     }
     return {};
   }

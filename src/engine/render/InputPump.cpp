@@ -87,6 +87,10 @@ Uint32 WindowIdOf(const SDL_Event& event) {
 
 InputPump::InputPump(SDL_Window* window, World& world) : window_(window), world_(world) {
   controllerStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  // No touch screen on this machine: the player holds a keyboard and mouse from the start.
+  if (SDL_GetNumTouchDevices() == 0) {
+    InputSystem::Of(world_).AssumeDevice(InputSystem::Device::KeyboardMouse);
+  }
   InputRouter::Of(world_).onCaptureChanged = [this](bool captured) {
     const bool grab = captured && grabPointer;
     if (grab == grabbed_) return;

@@ -39,6 +39,31 @@ void ParticleSimulator::Spawn(const ParticleEmitter& emitter, Stream& stream, in
   }
 }
 
+void ParticleSimulator::Advance(const Looks& looks, float dt, std::vector<Particle>& particles) {
+  const float life = std::max(looks.lifetime, 0.01f);
+  const float keep = std::max(0.0f, 1.0f - looks.drag * dt);
+  for (Particle& p : particles) {
+    p.age += dt;
+    p.velocity = p.velocity * keep + looks.gravity * dt;
+    p.position += p.velocity * dt;
+  }
+  std::erase_if(particles, [life](const Particle& p) { return p.age >= life; });
+}
+
+void ParticleSimulator::Append(const Looks& looks, const std::vector<Particle>& particles,
+                               std::vector<SceneParticle>& out) {
+  const float life = std::max(looks.lifetime, 0.01f);
+  for (const Particle& p : particles) {
+    const float f = p.age / life;
+    SceneParticle dot;
+    dot.position = p.position;
+    dot.size = looks.startSize + (looks.endSize - looks.startSize) * f;
+    dot.color = looks.startColor + (looks.endColor - looks.startColor) * f;
+    dot.glow = looks.glow;
+    out.push_back(dot);
+  }
+}
+
 void ParticleSimulator::Step(const RendererRegistry& registry, float deltaTime, float countScale,
                              std::vector<SceneParticle>& out) {
   for (auto& [emitter, stream] : streams_) stream.seen = false;
@@ -64,15 +89,10 @@ void ParticleSimulator::Step(const RendererRegistry& registry, float deltaTime, 
     }
     const float speed = dt > 0.0f ? glm::length(origin - stream.lastPosition) / dt : 0.0f;
     stream.lastPosition = origin;
+    stream.looks = {emitter->lifetime, emitter->drag,       emitter->gravity,  emitter->startSize,
+                    emitter->endSize,  emitter->startColor, emitter->endColor, emitter->glow};
     // Age and move what is alive, drop what has lived out its life.
-    const float life = std::max(emitter->lifetime, 0.01f);
-    const float keep = std::max(0.0f, 1.0f - emitter->drag * dt);
-    for (Particle& p : stream.particles) {
-      p.age += dt;
-      p.velocity = p.velocity * keep + emitter->gravity * dt;
-      p.position += p.velocity * dt;
-    }
-    std::erase_if(stream.particles, [life](const Particle& p) { return p.age >= life; });
+    Advance(stream.looks, dt, stream.particles);
     // Then the newly born: the stream's share of this frame, and any new bursts.
     if (emitter->emitting && speed >= emitter->emitAboveSpeed) {
       stream.owed += emitter->rate * countScale * dt;
@@ -88,22 +108,31 @@ void ParticleSimulator::Step(const RendererRegistry& registry, float deltaTime, 
             std::max(1, static_cast<int>(std::lround(emitter->burstCount * countScale))), origin,
             axes);
     }
-    for (const Particle& p : stream.particles) {
-      const float f = p.age / life;
-      SceneParticle dot;
-      dot.position = p.position;
-      dot.size = emitter->startSize + (emitter->endSize - emitter->startSize) * f;
-      dot.color = emitter->startColor + (emitter->endColor - emitter->startColor) * f;
-      dot.glow = emitter->glow;
-      out.push_back(dot);
+    Append(stream.looks, stream.particles, out);
+  }
+  // An emitter no longer showing: what it threw finishes its flight on its own.
+  for (auto& [emitter, stream] : streams_) {
+    if (!stream.seen && !stream.particles.empty()) {
+      fading_.push_back({stream.looks, std::move(stream.particles)});
     }
   }
   std::erase_if(streams_, [](const auto& entry) { return !entry.second.seen; });
+  for (Fading& fading : fading_) {
+    Advance(fading.looks, dt, fading.particles);
+    Append(fading.looks, fading.particles, out);
+  }
+  std::erase_if(fading_, [](const Fading& fading) { return fading.particles.empty(); });
+}
+
+void ParticleSimulator::Forget() {
+  streams_.clear();
+  fading_.clear();
 }
 
 std::size_t ParticleSimulator::liveCount() const {
   std::size_t count = 0;
   for (const auto& [emitter, stream] : streams_) count += stream.particles.size();
+  for (const Fading& fading : fading_) count += fading.particles.size();
   return count;
 }
 

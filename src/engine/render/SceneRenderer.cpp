@@ -14,10 +14,10 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/SceneModels.h"
 #include "engine/render/SceneShaders.h"
+#include "engine/render/SurfacePatterns.h"
 #include "platform/Log.h"
 
 namespace engine {
-
 template <typename Vertex>
 void SceneRenderer::Upload(GpuMesh& mesh, const std::vector<Vertex>& vertices,
                            const std::vector<std::uint32_t>& indices) {
@@ -52,10 +52,15 @@ constexpr int kJointUnit = 3;
 constexpr int kCloudUnit = 4;
 
 constexpr int kSurfaceSize = 256;  // every surface texture is this square
+// The baked patterns' layers follow the surface textures', in SurfacePattern's order.
+constexpr int kFirstPatternLayer = kSurfaceTextureCount;
+constexpr int kPatternCount = static_cast<int>(SurfacePattern::Checker);
+constexpr int kLayerCount = kFirstPatternLayer + kPatternCount;
+static_assert(kLayerCount <= 16, "the shader's uLayerRepeats holds 16 layers");
 
-// The sky's grid over the screen: cells of about 53 x 30 pixels on a 1280 x 720 window.
-constexpr int kSkyColumns = 24;
-constexpr int kSkyRows = 24;
+// The sky's grid over the screen: cells of 64 x 60 pixels on a 1280 x 720 window.
+constexpr int kSkyColumns = 20;
+constexpr int kSkyRows = 12;
 
 // The surface textures' files (in SurfaceTexture's order after None) and the world size of
 // one repeat in metres.
@@ -167,13 +172,14 @@ float LargestScale(const glm::mat4& m) {
 // about 20 pixels of a 720-pixel window.
 constexpr float kCoarseBelow = 0.03f;
 
-void UploadTexture2D(unsigned texture, int width, int height, const std::uint8_t* rgba, bool srgb) {
+// Plain bytes, mipmapped, sampled from the nearest mip level (as the surface array is: no
+// trilinear blend, which a software renderer pays for on every pixel).
+void UploadTexture2D(unsigned texture, int width, int height, const std::uint8_t* rgba) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width, height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -194,7 +200,8 @@ SceneRenderer::~SceneRenderer() {
   if (!modelTextures_.empty()) {
     glDeleteTextures(static_cast<GLsizei>(modelTextures_.size()), modelTextures_.data());
   }
-  for (unsigned buffer : {main_.buffer, shadow_.buffer, jointBuffer_, particleBuffer_}) {
+  for (unsigned buffer :
+       {main_.buffer, shadow_.buffer, jointBuffer_, particleBuffer_, skyIndices_}) {
     if (buffer != 0) glDeleteBuffers(1, &buffer);
   }
   for (unsigned texture :
@@ -205,15 +212,16 @@ SceneRenderer::~SceneRenderer() {
   for (unsigned framebuffer : {shadowFramebuffer_, sceneFramebuffer_}) {
     if (framebuffer != 0) glDeleteFramebuffers(1, &framebuffer);
   }
-  for (unsigned vao : {emptyVao_, particleVao_}) {
+  for (unsigned vao : {emptyVao_, skyVao_, particleVao_}) {
     if (vao != 0) glDeleteVertexArrays(1, &vao);
   }
   DeletePrograms();
 }
 
 void SceneRenderer::DeletePrograms() {
-  for (unsigned* program : {&shapes_.id, &plainShapes_.id, &meshProgram_.id, &shapeShadow_.id,
-                            &meshShadow_.id, &skyProgram_, &particleProgram_, &finishProgram_}) {
+  for (unsigned* program :
+       {&shapes_.id, &plainShapes_.id, &meshProgram_.id, &skinProgram_.id, &shapeShadow_.id,
+        &meshShadow_.id, &skinShadow_.id, &skyProgram_, &particleProgram_, &finishProgram_}) {
     if (*program != 0) glDeleteProgram(*program);
     *program = 0;
   }
@@ -233,22 +241,29 @@ void SceneRenderer::SetQuality(const QualityProfile& quality) {
 bool SceneRenderer::BuildPrograms(std::string& error) {
   using namespace SceneShaders;
   // The filtered shadow lookups are compiled in (see SceneShaders); casting needs none.
-  const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) + "\n";
+  const std::string taps = "#define SHADOW_TAPS " + std::to_string(LitTaps()) +
+                           "\n#define FIRST_PATTERN_LAYER " + std::to_string(kFirstPatternLayer) +
+                           "\n";
   const std::string depthOnly = "#define SHADOW_TAPS 0\n#define SHADOW\n";
   shapes_.id = Link(taps, kSurfaceVertex, kSurfaceFragment, error);
   plainShapes_.id =
       shapes_.id != 0 ? Link(taps + "#define PLAIN\n", kSurfaceVertex, kSurfaceFragment, error) : 0;
+  const std::string skinned = "#define MESH\n#define SKINNED\n";
   meshProgram_.id = plainShapes_.id != 0
                         ? Link(taps + "#define MESH\n", kSurfaceVertex, kSurfaceFragment, error)
                         : 0;
+  skinProgram_.id =
+      meshProgram_.id != 0 ? Link(taps + skinned, kSurfaceVertex, kSurfaceFragment, error) : 0;
   shapeShadow_.id =
-      meshProgram_.id != 0 ? Link(depthOnly, kSurfaceVertex, kShadowFragment, error) : 0;
+      skinProgram_.id != 0 ? Link(depthOnly, kSurfaceVertex, kShadowFragment, error) : 0;
   meshShadow_.id = shapeShadow_.id != 0
                        ? Link(depthOnly + "#define MESH\n", kSurfaceVertex, kShadowFragment, error)
                        : 0;
+  skinShadow_.id =
+      meshShadow_.id != 0 ? Link(depthOnly + skinned, kSurfaceVertex, kShadowFragment, error) : 0;
   const std::string skyGrid = "#define SKY_COLUMNS " + std::to_string(kSkyColumns) +
                               "\n#define SKY_ROWS " + std::to_string(kSkyRows) + "\n";
-  skyProgram_ = meshShadow_.id != 0 ? Link(skyGrid, kSkyVertex, kSkyFragment, error) : 0;
+  skyProgram_ = skinShadow_.id != 0 ? Link(skyGrid, kSkyVertex, kSkyFragment, error) : 0;
   particleProgram_ = skyProgram_ != 0 ? Link("", kParticleVertex, kParticleFragment, error) : 0;
   const std::string fxaa =
       "#define FXAA\n#define FXAA_BLENDS " + std::to_string(Smoothing()) + "\n";
@@ -257,7 +272,8 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
                                          : 0;
   if (finishProgram_ == 0) return false;
 
-  for (SurfaceProgram* p : {&shapes_, &plainShapes_, &meshProgram_, &shapeShadow_, &meshShadow_}) {
+  for (SurfaceProgram* p : {&shapes_, &plainShapes_, &meshProgram_, &skinProgram_, &shapeShadow_,
+                            &meshShadow_, &skinShadow_}) {
     const auto at = [p](const char* name) { return glGetUniformLocation(p->id, name); };
     p->viewProjection = at("uViewProjection");
     p->model = at("uModel");
@@ -266,7 +282,6 @@ bool SceneRenderer::BuildPrograms(std::string& error) {
     p->rimColor = at("uRimColor");
     p->look = at("uLook");
     p->firstJoint = at("uFirstJoint");
-    p->skinned = at("uSkinned");
     p->shadowMatrix = at("uShadowMatrix");
     p->shadowTexel = at("uShadowTexel");
     p->shadowNormal = at("uShadowNormal");
@@ -309,6 +324,25 @@ bool SceneRenderer::Init(std::string& error, const std::string& texturesDir) {
   glGenBuffers(1, &main_.buffer);
   glGenBuffers(1, &shadow_.buffer);
   glGenVertexArrays(1, &emptyVao_);
+  // The sky's grid: two triangles a cell between the corners the vertex shader places.
+  glGenVertexArrays(1, &skyVao_);
+  glGenBuffers(1, &skyIndices_);
+  glBindVertexArray(skyVao_);
+  std::vector<std::uint16_t> cells;
+  for (int y = 0; y < kSkyRows; ++y) {
+    for (int x = 0; x < kSkyColumns; ++x) {
+      const auto corner = [](int cx, int cy) {
+        return static_cast<std::uint16_t>(cy * (kSkyColumns + 1) + cx);
+      };
+      cells.insert(cells.end(), {corner(x, y), corner(x + 1, y), corner(x, y + 1), corner(x, y + 1),
+                                 corner(x + 1, y), corner(x + 1, y + 1)});
+    }
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyIndices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(cells.size() * sizeof(std::uint16_t)), cells.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
 
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleBuffer_);
@@ -346,24 +380,26 @@ bool SceneRenderer::Init(std::string& error, const std::string& texturesDir) {
 void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   const std::uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &whiteTexture_);
-  UploadTexture2D(whiteTexture_, 1, 1, white, false);
+  UploadTexture2D(whiteTexture_, 1, 1, white);
 
   // Every surface in one array, so the instanced shapes pick theirs by layer in one draw.
+  // Stored as the files' sRGB bytes and decoded in the shader after filtering: a software
+  // renderer samples plain 8-bit textures on a much faster path than sRGB ones.
   glGenTextures(1, &surfaces_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, surfaces_);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_SRGB8_ALPHA8, kSurfaceSize, kSurfaceSize,
-               kSurfaceTextureCount, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kSurfaceSize, kSurfaceSize, kLayerCount, 0,
+               GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   const std::vector<std::uint8_t> blank(static_cast<std::size_t>(kSurfaceSize) * kSurfaceSize * 4,
                                         255);
-  surfaceScale_.fill(1.0f);
+  layerRepeats_.fill(glm::vec2(1.0f));
   int missing = 0;
   for (int layer = 0; layer < kSurfaceTextureCount; ++layer) {
     const std::uint8_t* pixels = blank.data();
     stbi_uc* loaded = nullptr;
     if (layer > 0) {
       const SurfaceFile& file = kSurfaceFiles[layer - 1];
-      surfaceScale_[static_cast<std::size_t>(layer)] = file.metres;
+      layerRepeats_[static_cast<std::size_t>(layer)] = glm::vec2(1.0f / file.metres);
       int w = 0, h = 0, channels = 0;
       const std::string path = texturesDir + "/" + file.file;
       loaded = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -376,6 +412,14 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
     glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, kSurfaceSize, kSurfaceSize, 1, GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels);
     if (loaded != nullptr) stbi_image_free(loaded);
+  }
+  for (int p = 0; p < kPatternCount; ++p) {
+    const auto pattern = static_cast<SurfacePattern>(p + 1);
+    const std::vector<std::uint8_t> baked = SurfacePatterns::Bake(pattern, kSurfaceSize);
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, kFirstPatternLayer + p, kSurfaceSize,
+                    kSurfaceSize, 1, GL_RGBA, GL_UNSIGNED_BYTE, baked.data());
+    layerRepeats_[static_cast<std::size_t>(kFirstPatternLayer + p)] =
+        SurfacePatterns::Repeats(pattern);
   }
   if (missing > 0) {
     platform::Log::Warning("render: " + std::to_string(missing) + " surface textures missing in '" +
@@ -395,11 +439,11 @@ void SceneRenderer::LoadTextures(const std::string& texturesDir) {
   const std::string path = texturesDir + "/clouds.png";
   stbi_uc* cloud = texturesDir.empty() ? nullptr : stbi_load(path.c_str(), &w, &h, &channels, 4);
   if (cloud != nullptr) {
-    UploadTexture2D(clouds_, w, h, cloud, false);
+    UploadTexture2D(clouds_, w, h, cloud);
     stbi_image_free(cloud);
   } else {
     const std::uint8_t clear[4] = {0, 0, 0, 255};  // no clouds
-    UploadTexture2D(clouds_, 1, 1, clear, false);
+    UploadTexture2D(clouds_, 1, 1, clear);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -413,6 +457,7 @@ void SceneRenderer::UploadModels(const SceneModels& models) {
       glDeleteTextures(static_cast<GLsizei>(modelTextures_.size()), modelTextures_.data());
     }
     modelTextures_.clear();
+    modelTextureSrgb_.clear();
     models_ = &models;
   }
   while (static_cast<int>(modelMeshes_.size()) < models.meshCount()) {
@@ -435,13 +480,16 @@ void SceneRenderer::UploadModels(const SceneModels& models) {
     const bool whole = data.width > 0 && data.height > 0 &&
                        data.rgba.size() == static_cast<std::size_t>(data.width) * data.height * 4;
     if (whole) {
-      UploadTexture2D(texture, data.width, data.height, data.rgba.data(), data.srgb);
+      // As plain bytes, sRGB ones decoded in the shader: the fast sampling path (see the
+      // surfaces).
+      UploadTexture2D(texture, data.width, data.height, data.rgba.data());
     } else {
       platform::Log::Warning("render: a model texture has no whole picture; drawn white");
       const std::uint8_t white[4] = {255, 255, 255, 255};
-      UploadTexture2D(texture, 1, 1, white, false);
+      UploadTexture2D(texture, 1, 1, white);
     }
     modelTextures_.push_back(texture);
+    modelTextureSrgb_.push_back(whole && data.srgb);
   }
   glBindTexture(GL_TEXTURE_2D, 0);
 }
@@ -494,12 +542,12 @@ void SceneRenderer::EnsureTargets(int width, int height) {
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
     shadowSize_ = shadowSize;
+    mapValid_ = false;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) {
-  if (quality_.shadowSize <= 0) return false;
+void SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection) {
   // The part of the view the map covers: from the eye to the shadow distance. Its bounding
   // sphere has the same size however the camera turns, so the map's texels stay the same size.
   const float reach = std::min(quality_.shadowDistance, frame.fogEnd);
@@ -545,7 +593,6 @@ bool SceneRenderer::FitShadow(const SceneFrame& frame, glm::mat4& lightViewProje
   const glm::vec3 forward = -glm::vec3(frame.view[0][2], frame.view[1][2], frame.view[2][2]);
   const float ahead = glm::dot(centre - frame.cameraPosition, forward) + radius;
   shadowView_[5] = glm::vec4(-forward, glm::dot(forward, frame.cameraPosition) + ahead);
-  return true;
 }
 
 void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>& planes,
@@ -572,8 +619,8 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
     const glm::vec3 centre(item.model[3]);
     const float radius = LargestScale(item.model);
     if (!Inside(planes, centre, radius)) continue;
-    if (shadow && !ShadowReaches(shadowView_, toward, centre, radius)) continue;
     const float distance = glm::length(centre - frame.cameraPosition);
+    if (shadow && !CastsInView(toward, centre, radius, distance)) continue;
     if (distance - radius > frame.fogEnd) continue;  // past the draw distance
     // A shadow shows no facets: casters always use the coarse meshes.
     const bool coarse =
@@ -625,8 +672,12 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
       out.color = item.color;
       out.uv = {item.uvOffset, item.uvScale};
       out.rimColor = item.rimColor;
-      out.look = {static_cast<float>(item.pattern), item.rim, static_cast<float>(item.texture),
-                  0.8f};
+      // The layer of the surface texture, else of the pattern (0, white, for neither).
+      const int layer = item.texture != SurfaceTexture::None ? static_cast<int>(item.texture)
+                        : item.pattern != SurfacePattern::None
+                            ? kFirstPatternLayer + static_cast<int>(item.pattern) - 1
+                            : 0;
+      out.look = {static_cast<float>(item.pattern), item.rim, static_cast<float>(layer), 0.8f};
     }
   }
   batchSeconds_ +=
@@ -634,6 +685,15 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
   glBindBuffer(GL_ARRAY_BUFFER, batch.buffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.instances.size() * sizeof(Instance)),
                batch.instances.data(), GL_STREAM_DRAW);
+}
+
+bool SceneRenderer::CastsInView(const glm::vec3& toward, const glm::vec3& centre, float radius,
+                                float distance) const {
+  // Smaller on screen than this (radius over distance: about 6 pixels high in a 720-pixel
+  // view), a caster's shadow is a speck; the map leaves it out.
+  constexpr float kSmallestCaster = 0.005f;
+  if (radius < kSmallestCaster * distance) return false;
+  return ShadowReaches(shadowView_, toward, centre, radius);
 }
 
 void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough, bool plain, Lying lying) {
@@ -659,9 +719,15 @@ void SceneRenderer::DrawRuns(const Batch& batch, bool seeThrough, bool plain, Ly
 }
 
 void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& program,
-                               const std::array<glm::vec4, 6>& planes, Pass pass) {
-  for (const SceneMeshItem& item : frame.meshes) {
+                               const std::array<glm::vec4, 6>& planes, Pass pass, bool skinned) {
+  // What this pass draws, by distance: opaque meshes nearest first (as the shapes), the
+  // see-through ones in the frame's order.
+  const glm::vec3 toward = glm::normalize(frame.lightDirection);
+  meshOrder_.clear();
+  for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+    const SceneMeshItem& item = frame.meshes[i];
     if (item.mesh < 0 || item.mesh >= static_cast<int>(modelMeshes_.size())) continue;
+    if ((item.jointCount > 0) != skinned) continue;
     const bool seeThrough = item.material.baseColor.w < 0.999f;
     if (item.material.baseColor.w <= 0.0f) continue;
     if (seeThrough != (pass == Pass::SeeThrough)) continue;
@@ -675,11 +741,30 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& pr
     const glm::vec3 centre(item.model * glm::vec4(data.boundsCentre, 1.0f));
     const float radius = data.boundsRadius * LargestScale(item.model) * grow;
     if (!Inside(planes, centre, radius)) continue;
-    if (glm::length(centre - frame.cameraPosition) - radius > frame.fogEnd) continue;
-
+    const float distance = glm::length(centre - frame.cameraPosition);
+    if (distance - radius > frame.fogEnd) continue;
+    if (pass == Pass::Shadow && !CastsInView(toward, centre, radius, distance)) continue;
+    meshOrder_.push_back({pass == Pass::Opaque ? distance : 0.0f, static_cast<int>(i)});
+  }
+  if (pass == Pass::Opaque) {
+    std::stable_sort(meshOrder_.begin(), meshOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  // The models are closed solids, so only the faces towards the eye (or the sun) are drawn:
+  // half the triangles to set up. The eye's view is mirrored (the world is left-handed), so
+  // its faces towards the eye wind the other way round from the sun's; a mirrored model
+  // flips them again. See-through meshes show both sides.
+  const bool cull = pass != Pass::SeeThrough;
+  if (cull) glEnable(GL_CULL_FACE);
+  const GLenum away = pass == Pass::Shadow ? GL_BACK : GL_FRONT;
+  for (const auto& [key, index] : meshOrder_) {
+    const SceneMeshItem& item = frame.meshes[static_cast<std::size_t>(index)];
+    if (cull) {
+      const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0.0f;
+      glCullFace(mirrored ? (away == GL_BACK ? GL_FRONT : GL_BACK) : away);
+    }
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(item.model));
     glUniform1i(program.firstJoint, item.firstJoint);
-    glUniform1i(program.skinned, item.jointCount > 0 ? 1 : 0);
     if (pass != Pass::Shadow) {
       const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
       glUniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
@@ -687,7 +772,9 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& pr
       glUniform4fv(program.rimColor, 1, glm::value_ptr(item.rimColor));
       const TextureId texture = item.material.baseColorTexture;
       const bool textured = texture >= 0 && texture < static_cast<int>(modelTextures_.size());
-      glUniform4f(program.look, textured ? 1.0f : 0.0f, item.rim, 0.0f, item.material.roughness);
+      const bool srgb = textured && modelTextureSrgb_[static_cast<std::size_t>(texture)];
+      glUniform4f(program.look, textured ? 1.0f : 0.0f, item.rim, srgb ? 1.0f : 0.0f,
+                  item.material.roughness);
       glActiveTexture(GL_TEXTURE0 + kBaseUnit);
       glBindTexture(GL_TEXTURE_2D,
                     textured ? modelTextures_[static_cast<std::size_t>(texture)] : whiteTexture_);
@@ -696,6 +783,7 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& pr
     glBindVertexArray(mesh.vao);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
   }
+  glDisable(GL_CULL_FACE);
 }
 
 void SceneRenderer::DrawShadowMap(const SceneFrame& frame, const glm::mat4& lightViewProjection) {
@@ -719,10 +807,12 @@ void SceneRenderer::DrawShadowMap(const SceneFrame& frame, const glm::mat4& ligh
   DrawRuns(shadow_, false, true, Lying::Any);
   glDisable(GL_CULL_FACE);
   if (!frame.meshes.empty()) {
-    glUseProgram(meshShadow_.id);
-    glUniformMatrix4fv(meshShadow_.viewProjection, 1, GL_FALSE,
-                       glm::value_ptr(lightViewProjection));
-    DrawMeshes(frame, meshShadow_, planes, Pass::Shadow);
+    for (const bool skinned : {false, true}) {
+      const SurfaceProgram& program = skinned ? skinShadow_ : meshShadow_;
+      glUseProgram(program.id);
+      glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+      DrawMeshes(frame, program, planes, Pass::Shadow, skinned);
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -746,9 +836,11 @@ void SceneRenderer::SetLighting(const SceneFrame& frame, const SurfaceProgram& p
   glUniformMatrix3fv(p.shadowNormal, 1, GL_FALSE, glm::value_ptr(shadowNormal));
   const float texel = 1.0f / static_cast<float>(std::max(1, shadowSize_));
   glUniform2f(p.shadowTexel, texel, texel);
-  const int scales = glGetUniformLocation(p.id, "uSurfaceScale");
-  if (scales >= 0)
-    glUniform1fv(scales, static_cast<GLsizei>(surfaceScale_.size()), surfaceScale_.data());
+  const int repeats = glGetUniformLocation(p.id, "uLayerRepeats");
+  if (repeats >= 0) {
+    glUniform2fv(repeats, static_cast<GLsizei>(layerRepeats_.size()),
+                 glm::value_ptr(layerRepeats_[0]));
+  }
 }
 
 void SceneRenderer::DrawSky(const SceneFrame& frame) {
@@ -768,8 +860,8 @@ void SceneRenderer::DrawSky(const SceneFrame& frame) {
   glBindTexture(GL_TEXTURE_2D, clouds_);
   // Only where nothing was drawn: the far plane passes the depth test only on cleared depth.
   glDepthMask(GL_FALSE);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
+  glBindVertexArray(skyVao_);
+  glDrawElements(GL_TRIANGLES, kSkyColumns * kSkyRows * 6, GL_UNSIGNED_SHORT, nullptr);
   glDepthMask(GL_TRUE);
 }
 
@@ -844,21 +936,34 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glActiveTexture(GL_TEXTURE0 + kJointUnit);
   glBindTexture(GL_TEXTURE_BUFFER, jointTexture_);
 
-  // The sun's shadow map first.
-  glm::mat4 lightViewProjection(1.0f);
-  const bool shadows = FitShadow(frame, lightViewProjection);
-  if (shadows) DrawShadowMap(frame, lightViewProjection);
+  // The sun's shadow map first, redrawn every `shadowEvery` frames, and at once when the view
+  // jumps or the sun moves. Lookups use the matrix the map was drawn with, so what stands
+  // still keeps its shadow exactly and only a moving shadow lags, by a frame.
+  if (quality_.shadowSize > 0) {
+    const glm::vec3 forward = -glm::vec3(frame.view[0][2], frame.view[1][2], frame.view[2][2]);
+    const bool jumped = glm::length(frame.cameraPosition - mapCamera_) > 1.0f ||
+                        glm::dot(forward, mapForward_) < 0.98f || frame.lightDirection != mapLight_;
+    if (++mapAge_ >= quality_.shadowEvery || jumped || !mapValid_) {
+      FitShadow(frame, mapViewProjection_);
+      DrawShadowMap(frame, mapViewProjection_);
+      mapAge_ = 0;
+      mapValid_ = true;
+      mapCamera_ = frame.cameraPosition;
+      mapForward_ = forward;
+      mapLight_ = frame.lightDirection;
+    }
+  }
   const glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
                           glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
-  const glm::mat4 shadowMatrix = toMap * lightViewProjection;
+  const glm::mat4 shadowMatrix = toMap * mapViewProjection_;
 
   // The lit view, into the picture's framebuffer; straight into the window's when the picture
   // needs neither scaling nor smoothing, which saves a full-screen pass.
   const bool direct = !quality_.antiAliasing && sceneWidth_ == width && sceneHeight_ == height;
   glBindFramebuffer(GL_FRAMEBUFFER, direct ? 0 : sceneFramebuffer_);
   glViewport(0, 0, sceneWidth_, sceneHeight_);
-  glClearColor(frame.skyColor.x, frame.skyColor.y, frame.skyColor.z, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // Depth only: the sky colours every pixel nothing opaque covers.
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -882,9 +987,12 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   SetLighting(frame, shapes_, shadowMatrix);
   DrawRuns(main_, false, false, Lying::Standing);
   if (!frame.meshes.empty()) {
-    glUseProgram(meshProgram_.id);
-    SetLighting(frame, meshProgram_, shadowMatrix);
-    DrawMeshes(frame, meshProgram_, planes, Pass::Opaque);
+    for (const bool skinned : {false, true}) {
+      const SurfaceProgram& program = skinned ? skinProgram_ : meshProgram_;
+      glUseProgram(program.id);
+      SetLighting(frame, program, shadowMatrix);
+      DrawMeshes(frame, program, planes, Pass::Opaque, skinned);
+    }
   }
   glUseProgram(plainShapes_.id);
   DrawRuns(main_, false, true, Lying::Flat);
@@ -901,8 +1009,11 @@ void SceneRenderer::Draw(const SceneFrame& frame, int width, int height) {
   glUseProgram(shapes_.id);
   DrawRuns(main_, true, false, Lying::Any);
   if (!frame.meshes.empty()) {
-    glUseProgram(meshProgram_.id);
-    DrawMeshes(frame, meshProgram_, planes, Pass::SeeThrough);
+    for (const bool skinned : {false, true}) {
+      const SurfaceProgram& program = skinned ? skinProgram_ : meshProgram_;
+      glUseProgram(program.id);
+      DrawMeshes(frame, program, planes, Pass::SeeThrough, skinned);
+    }
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);

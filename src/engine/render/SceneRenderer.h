@@ -97,8 +97,8 @@ class SceneRenderer {
   struct SurfaceProgram {
     unsigned id = 0;
     int viewProjection = -1, model = -1, normalMatrix = -1, color = -1, rimColor = -1, look = -1,
-        firstJoint = -1, skinned = -1, shadowMatrix = -1, shadowTexel = -1, shadowNormal = -1,
-        sun = -1, sunColor = -1, skyAmbient = -1, groundAmbient = -1, camera = -1, fogColor = -1,
+        firstJoint = -1, shadowMatrix = -1, shadowTexel = -1, shadowNormal = -1, sun = -1,
+        sunColor = -1, skyAmbient = -1, groundAmbient = -1, camera = -1, fogColor = -1,
         fogStart = -1, fogEnd = -1, time = -1;
   };
   enum class Pass { Opaque, SeeThrough, Shadow };
@@ -119,11 +119,15 @@ class SceneRenderer {
   // Which runs by how their shapes lie: flat (planes and decals), standing, or any.
   enum class Lying { Flat, Standing, Any };
   void DrawRuns(const Batch& batch, bool seeThrough, bool plain, Lying lying);
+  // The loaded meshes a pass draws, the rigid ones or the skinned (each has its program).
   void DrawMeshes(const SceneFrame& frame, const SurfaceProgram& program,
-                  const std::array<glm::vec4, 6>& planes, Pass pass);
-  // The sun's view fitted around the near part of the camera's view; false when shadows are off.
-  // Also sets `shadowView_`.
-  bool FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection);
+                  const std::array<glm::vec4, 6>& planes, Pass pass, bool skinned);
+  // Whether a caster inside the sun's box throws a shadow worth drawing into the view: big
+  // enough on screen, and its shadow can reach the part of the view the map shades.
+  bool CastsInView(const glm::vec3& toward, const glm::vec3& centre, float radius,
+                   float distance) const;
+  // The sun's view fitted around the near part of the camera's view; also sets `shadowView_`.
+  void FitShadow(const SceneFrame& frame, glm::mat4& lightViewProjection);
   void DrawShadowMap(const SceneFrame& frame, const glm::mat4& lightViewProjection);
   void SetLighting(const SceneFrame& frame, const SurfaceProgram& program,
                    const glm::mat4& shadowMatrix);
@@ -134,23 +138,32 @@ class SceneRenderer {
   QualityProfile quality_;
   double batchSeconds_ = 0.0;
   // Instanced primitives and loaded meshes, lit; and their depth-only shadow programs.
-  SurfaceProgram shapes_, plainShapes_, meshProgram_, shapeShadow_, meshShadow_;
+  SurfaceProgram shapes_, plainShapes_, meshProgram_, skinProgram_, shapeShadow_, meshShadow_,
+      skinShadow_;
   unsigned skyProgram_ = 0, particleProgram_ = 0, finishProgram_ = 0;
-  unsigned emptyVao_ = 0;  // full-screen passes make their vertices from gl_VertexID
+  unsigned emptyVao_ = 0;                 // full-screen passes make their vertices from gl_VertexID
+  unsigned skyVao_ = 0, skyIndices_ = 0;  // the sky's grid: indices only
   // Fine meshes first, then their coarse versions.
   std::array<GpuMesh, std::size_t{2} * kMeshKindCount> meshes_{};
   Batch main_, shadow_;
+  std::vector<std::pair<float, int>> meshOrder_;  // the meshes a pass draws, in drawing order
   // Loaded models, uploaded the first time a frame names them.
   const SceneModels* models_ = nullptr;
   std::vector<GpuMesh> modelMeshes_;
   std::vector<unsigned> modelTextures_;
+  std::vector<bool> modelTextureSrgb_;  // per model texture: its bytes are sRGB
   unsigned jointBuffer_ = 0, jointTexture_ = 0;
   unsigned surfaces_ = 0, clouds_ = 0, whiteTexture_ = 0;
-  std::array<float, 16> surfaceScale_{};
+  std::array<glm::vec2, 16> layerRepeats_{};  // per layer of surfaces_, as the shader reads them
   // The shadow map.
   unsigned shadowFramebuffer_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 0;
   std::array<glm::vec4, 6> shadowView_{};  // planes round the part of the view the map shades
+  // The map as last drawn: its view, the frames since, and the camera and sun it was drawn for.
+  glm::mat4 mapViewProjection_{1.0f};
+  int mapAge_ = 0;
+  bool mapValid_ = false;
+  glm::vec3 mapCamera_{0.0f}, mapForward_{0.0f}, mapLight_{0.0f};
   // The 3D picture before finishing.
   unsigned sceneFramebuffer_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
   int sceneWidth_ = 0, sceneHeight_ = 0;

@@ -13,9 +13,8 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
 uniform vec4 uRimColor;
-uniform vec4 uLook;  // base texture (1: yes), rim, unused, roughness
+uniform vec4 uLook;  // base texture (1: yes), rim, base texture in sRGB (1: yes), roughness
 uniform int uFirstJoint;
-uniform int uSkinned;
 uniform samplerBuffer uJoints;  // four texels per joint matrix
 mat4 Joint(uint j) {
   int at = (uFirstJoint + int(j)) * 4;
@@ -31,7 +30,7 @@ layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
 layout(location = 11) in vec4 iUv;  // offset xy, scale zw
 layout(location = 12) in vec4 iRimColor;
-layout(location = 13) in vec4 iLook;  // pattern, rim, surface texture layer, roughness
+layout(location = 13) in vec4 iLook;  // pattern, rim, texture layer (surface or pattern), roughness
 #endif
 uniform mat4 uViewProjection;
 #ifndef SHADOW
@@ -50,12 +49,14 @@ void main() {
 #ifdef MESH
   vec3 position = aPosition;
   vec3 normal = aNormal;
-  if (uSkinned != 0) {
-    mat4 skin = aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) +
-                aWeights.z * Joint(aJoints.z) + aWeights.w * Joint(aJoints.w);
-    position = (skin * vec4(aPosition, 1.0)).xyz;
-    normal = mat3(skin) * aNormal;
-  }
+#ifdef SKINNED
+  // A program of its own: a software renderer would fetch the sixteen joint texels for every
+  // vertex of every rigid mesh too if this were a branch on a uniform.
+  mat4 skin = aWeights.x * Joint(aJoints.x) + aWeights.y * Joint(aJoints.y) +
+              aWeights.z * Joint(aJoints.z) + aWeights.w * Joint(aJoints.w);
+  position = (skin * vec4(aPosition, 1.0)).xyz;
+  normal = mat3(skin) * aNormal;
+#endif
   vec4 world = uModel * vec4(position, 1.0);
 #ifndef SHADOW
   vNormal = uNormalMatrix * normal;
@@ -95,7 +96,7 @@ flat in vec4 vColor;
 flat in vec4 vLook;
 flat in vec4 vRimColor;
 uniform sampler2DArray uSurfaces;
-uniform float uSurfaceScale[16];  // world metres per texture repeat, per layer
+uniform vec2 uLayerRepeats[16];  // repeats per world metre (surfaces) or per uv unit (patterns)
 uniform sampler2D uBase;
 uniform sampler2DShadow uShadow;
 #if SHADOW_TAPS > 0
@@ -117,35 +118,10 @@ out vec4 fragColor;
 // Filmic curve (a fitted ACES approximation), then sRGB encoding.
 vec3 Display(vec3 c) {
   c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-  return pow(c, vec3(1.0 / 2.2));
-}
-
-float Ellipse(vec2 p, vec2 centre, vec2 radius) {
-  vec2 d = (p - centre) / radius;
-  return 1.0 - smoothstep(0.8, 1.0, dot(d, d));
-}
-
-// How much of the surface colour a pattern darkens, 0..1.
-float Pattern(int pattern, vec2 uv) {
-  if (pattern == 1) {  // stripes across u
-    return 0.28 * smoothstep(0.45, 0.55, abs(fract(uv.x * 4.0) - 0.5) * 2.0);
-  }
-  if (pattern == 2) {  // paw prints walking along v, left and right in turn
-    float row = floor(uv.y * 3.0);
-    vec2 cell = vec2(fract(uv.x * 3.0), fract(uv.y * 3.0));
-    float side = mod(row, 2.0) < 1.0 ? -0.18 : 0.18;
-    vec2 p = cell - vec2(0.5 + side, 0.0);
-    float print = Ellipse(p, vec2(0.0, 0.38), vec2(0.13, 0.14));
-    print = max(print, Ellipse(p, vec2(-0.12, 0.62), vec2(0.05, 0.07)));
-    print = max(print, Ellipse(p, vec2(0.0, 0.68), vec2(0.05, 0.07)));
-    print = max(print, Ellipse(p, vec2(0.12, 0.62), vec2(0.05, 0.07)));
-    return 0.65 * print;
-  }
-  if (pattern == 3) {  // checker
-    vec2 c = floor(uv * 8.0);
-    return mod(c.x + c.y, 2.0) * 0.18;
-  }
-  return 0.0;
+  // c^(1/2.2) as sqrt(c) times a cubic in it: within 1.5 steps of 255 of the curve, for one
+  // square root instead of a logarithm and an exponential per channel.
+  vec3 s = sqrt(c);
+  return s * (1.2257 + s * (-0.4084 + s * 0.1863));
 }
 
 // 1 lit, 0 in the sun's shadow; filtered comparisons soften the edge, and the shadow fades
@@ -189,24 +165,27 @@ void main() {
   vec3 n = dot(geometric, toEye) < 0.0 ? -geometric : geometric;
   float alpha = vColor.a;
 #ifdef MESH
-  vec3 base = vColor.rgb;  // linear, as models give it
-  if (vLook.x > 0.5) {
-    vec4 texel = texture(uBase, vUv);  // sRGB texture: read as linear
-    base *= texel.rgb;
-    alpha *= texel.a;
-  }
+  // Always sampled (a mesh without a texture has a white one): a branch would cost the same.
+  // The texture holds its file's bytes; sRGB ones (vLook.z) are decoded as the surfaces' are.
+  vec4 texel = texture(uBase, vUv);
+  vec3 decoded = texel.rgb * texel.rgb * (texel.rgb * 0.3 + 0.7);
+  vec3 base = vColor.rgb * mix(texel.rgb, decoded, vLook.z);  // linear, as models give it
+  alpha *= texel.a;
 #else
 #ifdef PLAIN
   vec3 base = vColor.rgb;
 #else
-  float pattern = 1.0 - Pattern(int(vLook.x + 0.5), vUv);
-  vec3 base = vColor.rgb * (pattern * pattern);  // about the darkening in display tones
-  // World-space mapping on the plane the surface faces most, so a texture keeps its size on a
-  // shape of any size. Layer 0 is white: sampling it always is cheaper than a branch.
+  // One lookup for a surface texture or a pattern. Surface textures are mapped in world space
+  // on the plane the surface faces most, so a texture keeps its size on a shape of any size;
+  // patterns follow the shape's own uv (and scroll with its offset).
   int layer = int(vLook.z + 0.5);
   vec3 a = abs(geometric);
-  vec2 st = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
-  base *= texture(uSurfaces, vec3(st / uSurfaceScale[layer], float(layer))).rgb;
+  vec2 world = a.y >= max(a.x, a.z) ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
+  vec2 st = (layer >= FIRST_PATTERN_LAYER ? vUv : world) * uLayerRepeats[layer];
+  // The texture holds sRGB bytes: x * x * (0.3 x + 0.7) keeps within 0.003 of the sRGB curve
+  // for three multiplies.
+  vec3 texel = texture(uSurfaces, vec3(st, float(layer))).rgb;
+  vec3 base = vColor.rgb * texel * texel * (texel * 0.3 + 0.7);
 #endif
 #endif
   float roughness = clamp(vLook.w, 0.05, 1.0);
@@ -259,16 +238,16 @@ out vec3 vDirection;
 out vec3 vSky;     // display tones
 out vec3 vCloud;   // display tones
 out float vCloudy;  // how much cloud this part of the sky may show
+// As the surfaces' (so the fog meets the horizon in the same tone).
 vec3 Display(vec3 c) {
   c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
-  return pow(c, vec3(1.0 / 2.2));
+  vec3 s = sqrt(c);
+  return s * (1.2257 + s * (-0.4084 + s * 0.1863));
 }
 void main() {
-  int cell = gl_VertexID / 6;
-  int corner = gl_VertexID - cell * 6;
-  ivec2 at = ivec2(cell % SKY_COLUMNS, cell / SKY_COLUMNS);
-  at += ivec2(corner == 1 || corner == 4 || corner == 5 ? 1 : 0,
-              corner == 2 || corner == 3 || corner == 5 ? 1 : 0);
+  // The grid's corners, row by row; an index list makes the triangles, so each corner is
+  // worked out once.
+  ivec2 at = ivec2(gl_VertexID % (SKY_COLUMNS + 1), gl_VertexID / (SKY_COLUMNS + 1));
   vec2 ndc = vec2(at) / vec2(SKY_COLUMNS, SKY_ROWS) * 2.0 - 1.0;
   // The direction is linear across the screen before it is normalised, so the pixels get it
   // exactly by interpolation.
@@ -303,8 +282,9 @@ void main() {
   vec2 at = d.xz / (max(d.y, 0.0) + 0.08) * 0.22 + vec2(uTime * 0.004, uTime * 0.0015);
   float cloud = smoothstep(0.46, 0.78, texture(uClouds, at).r) * vCloudy;
   vec3 sky = mix(vSky, vCloud, cloud);
-  // The sun's disc, hidden behind a cloud.
-  float disc = min(pow(max(dot(d, -uSunDirection), 0.0), 900.0) * 12.0, 1.0) * (1.0 - cloud);
+  // The sun's disc, hidden behind a cloud: facing^900, as exp2(900 log2(e) (facing - 1)),
+  // which is the same this close to 1 for one exponential instead of two.
+  float disc = min(exp2(1298.4 * (dot(d, -uSunDirection) - 1.0)) * 12.0, 1.0) * (1.0 - cloud);
   fragColor = vec4(mix(sky, vec3(1.0, 0.98, 0.93), disc), 1.0);
 }
 )";

@@ -4,8 +4,8 @@
 // Owns: shader text only.
 // Depends on: nothing (GLSL 3.30 core).
 // Never: compiles anything; SceneRenderer builds its programs from these with a line of
-// defines in front (MESH: a loaded mesh drawn with per-draw uniforms and skinning instead of
-// instanced primitives; SHADOW: depth only).
+// defines in front (MESH: a loaded mesh drawn with per-draw uniforms instead of instanced
+// primitives, SKINNED with it: posed by its joint palette; SHADOW: depth only).
 // Design decision: one vertex and one fragment source for primitives and loaded meshes alike,
 // so both are lit, fogged, shadowed and outlined by the same lines; the cost is a few #ifdefs.
 #pragma once

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "engine/render/FontFinder.h"
+#include "engine/render/LineBreak.h"
 #include "engine/render/PictureIcons.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,9 @@ namespace engine {
 namespace {
 
 constexpr float kAtlasSize = 48.0f;
+// Noto's Japanese letters at DejaVu's size read a size smaller than the Latin beside them (its
+// em box is full; DejaVu's letters are tall for their size): drawn this much larger they match.
+constexpr float kCjkScale = 1.15f;
 constexpr const char* kFontPaths[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/dejavu/DejaVuSans.ttf",
@@ -46,7 +50,7 @@ constexpr ImWchar kArabicRanges[] = {0x0600, 0x06FF, 0};
 
 // Merges the glyphs of `text` from the font that covers `lang` into the atlas's last font.
 void MergeScript(ImFontAtlas& atlas, const char* lang, const ImWchar* ranges,
-                 const ImFontConfig& base) {
+                 const ImFontConfig& base, float scale = 1.0f) {
   const std::optional<FontFile> file = FontFinder::Find("", lang);
   if (!file) {
     platform::Log::Warning(std::string("render: no font for '") + lang +
@@ -56,7 +60,9 @@ void MergeScript(ImFontAtlas& atlas, const char* lang, const ImWchar* ranges,
   ImFontConfig config = base;
   config.MergeMode = true;
   config.FontNo = file->index;
-  atlas.AddFontFromFileTTF(file->path.c_str(), kAtlasSize, &config, ranges);
+  // A larger face sits lower: lifted by half the growth, it keeps DejaVu's middle line.
+  config.GlyphOffset.y = -kAtlasSize * (scale - 1.0f) * 0.5f;
+  atlas.AddFontFromFileTTF(file->path.c_str(), kAtlasSize * scale, &config, ranges);
 }
 
 ImU32 ToImColor(const Color& c) {
@@ -147,6 +153,9 @@ void DrawText(ImDrawList& list, ImFont& font, const Text& label, const Rect& rec
       const char* lineEnd = label.wrap
                                 ? font.CalcWordWrapPositionA(scale, cursor, paragraphEnd, wrapWidth)
                                 : paragraphEnd;
+      if (label.wrap && lineEnd < paragraphEnd) {
+        lineEnd = LineBreak::Adjust(cursor, lineEnd, paragraphEnd);  // 「ょう。」 keep a letter
+      }
       if (lineEnd == cursor && cursor < paragraphEnd) ++lineEnd;  // one over-wide glyph
       const float w = font.CalcTextSizeA(size, FLT_MAX, 0.0f, cursor, lineEnd).x;
       lines.push_back({cursor, lineEnd, w});
@@ -213,7 +222,7 @@ void UiPainter::StartFonts() {
     cjk.AddText(platform::Translations::AllText().c_str());
     cjk.AddText(kDateGlyphs);
     cjk.BuildRanges(&cjkRanges_);
-    MergeScript(*atlas, "ja", cjkRanges_.Data, merged);
+    MergeScript(*atlas, "ja", cjkRanges_.Data, merged, kCjkScale);
     MergeScript(*atlas, "ar", kArabicRanges, merged);
     // Rasterised and laid out as the GL backend will ask for it in the first frame.
     unsigned char* pixels = nullptr;

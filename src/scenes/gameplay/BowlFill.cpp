@@ -9,7 +9,7 @@ namespace shelter {
 namespace {
 bool Eating(const Animator& animator) {
   if (animator.HasParameter("CanEat") && animator.GetBool("CanEat")) return true;
-  return animator.HasParameter("CanDrink") && animator.GetBool("CanDrink");
+  return animator.HasParameter("IsDrinking") && animator.GetBool("IsDrinking");
 }
 }  // namespace
 

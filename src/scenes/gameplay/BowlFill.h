@@ -4,7 +4,7 @@
 //
 // Who calls it: FeedingKit (the first dog cage place's food and water bowls): Refill as a
 // container is emptied into the bowl, `eaters` the animals that may eat from it.
-// Depends on: engine core (Transform, Time), anim (Animator: "CanEat", and "CanDrink" where the
+// Depends on: engine core (Transform, Time), anim (Animator: "CanEat", and "IsDrinking" where the
 // animal has it).
 // Never: changes a need, a fill state or a level's progress; the director and Animal_Physics
 // do. It only moves what the bowl shows (`contents`: the model and its primitive stand-in).

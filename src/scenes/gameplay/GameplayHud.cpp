@@ -1,6 +1,7 @@
 #include "scenes/gameplay/GameplayHud.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/input/Joystick.h"
 #include "engine/input/LookArea.h"
@@ -157,6 +158,76 @@ void ReflowForSmallCanvas(Transform& screen, Transform& controls) {
           UiPlace::At(kLowerRight, {-kMargin - 200.0f, kMargin}, {150.0f, 150.0f}));
 }
 
+// A dialog of the play screen on a narrow screen: its heading, then its text in a narrower column,
+// then its row of buttons one over the other, the first on top; it scrolls when that is taller
+// than the screen. (The dialogs are all heading, text and a bottom row.)
+void ReflowToColumn(GameObject& dialog) {
+  constexpr float kWidth = 880.0f;
+  constexpr float kStep = kTouch + 30.0f;
+  Transform& box = UiBuilder::BoxOf(dialog);
+  std::vector<std::string> buttons;
+  float textHeight = 0.0f;
+  for (Transform* child : box.children()) {
+    const auto* rect = RectTransform::Of(child);
+    const std::string& name = child->gameObject().name;
+    if (name == "Text" && rect != nullptr) textHeight = rect->sizeDelta.y;
+    if (child->gameObject().GetComponent<Button>() != nullptr && rect != nullptr &&
+        rect->anchorMin == Vector2{0.5f, 0.0f}) {
+      buttons.push_back(name);
+    }
+  }
+  const float rows = static_cast<float>(buttons.size());
+  const Vector2 narrowBox{kWidth, 170.0f + textHeight + 30.0f + rows * kStep + 20.0f};
+  UiBuilder::ReflowDialog(dialog, narrowBox);
+  if (box.Find("Heading") != nullptr) {
+    UiBuilder::NarrowPlace(box, "Heading", UiPlace::At(kTop, {0.0f, -40.0f}, {800.0f, 110.0f}),
+                           kWidth);
+  }
+  if (textHeight > 0.0f) {
+    UiBuilder::NarrowPlace(box, "Text", UiPlace::At(kTop, {0.0f, -170.0f}, {800.0f, textHeight}),
+                           kWidth);
+  }
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const float y = 50.0f + static_cast<float>(buttons.size() - 1 - i) * kStep;
+    UiBuilder::NarrowPlace(box, buttons[i], UiPlace::At(kBottom, {0.0f, y}, {340.0f, kTouch}),
+                           kWidth);
+  }
+}
+
+// Every dialog under `root`, at any depth.
+void ReflowDialogsToColumns(Transform& root) {
+  for (Transform* child : root.children()) {
+    GameObject& object = child->gameObject();
+    if (object.GetComponent<engine::ScrollPanel>() != nullptr && child->Find("Box") != nullptr) {
+      ReflowToColumn(object);
+    }
+    ReflowDialogsToColumns(*child);
+  }
+}
+
+// A narrow pause menu: Resume on its own, the rest two to a row, scrolling down.
+void ReflowPauseMenu(GameObject& menu) {
+  constexpr float kStep = 160.0f;
+  auto& scroller = *menu.GetComponent<engine::ScrollPanel>();
+  scroller.reflowBelow = UiStyle::kNarrowScreen;
+  scroller.reflowedSize = {960.0f, 170.0f + 5.0f * kStep + 150.0f};
+  Transform& root = menu.transform();
+  constexpr float kNarrowWidth = 900.0f;
+  UiBuilder::NarrowPlace(root, "MainPanel",
+                         UiPlace::At(kTop, {0.0f, -170.0f}, {kNarrowWidth, 5.0f * kStep}));
+  Transform& main = *root.Find("MainPanel");
+  const char* names[] = {"Restart", "MainMenu",   "Play",    "Settings",
+                         "RateUs",  "PatchNotes", "Credits", "Exit"};
+  UiBuilder::NarrowPlace(main, "Resume", UiPlace::At(kTop, {0.0f, 0.0f}, {420.0f, 130.0f}),
+                         kNarrowWidth);
+  for (int i = 0; i < 8; ++i) {
+    const float x = i % 2 == 0 ? -225.0f : 225.0f;
+    const float y = -kStep * static_cast<float>(1 + i / 2);  // NOLINT(bugprone-integer-division)
+    UiBuilder::NarrowPlace(main, names[i], UiPlace::At(kTop, {x, y}, {420.0f, 130.0f}),
+                           kNarrowWidth);
+  }
+}
+
 void BuildPauseMenu(GameManager& gm, GameObject& menu) {
   Transform& root = menu.transform();
   UiBuilder::Picture(root, "Backdrop", UiPlace::Fill(), UiStyle::kDim);
@@ -257,7 +328,7 @@ void NameTheGetOutKey(Button& out) {
   caption.gamepad = "Get out (B)";
   caption.keyboard = [](const KeyBindings& keys) {
     return platform::Message::Text(
-        "Get out ({key})", {platform::Message::Part("key", keys.Prompt(InputAction::Close))});
+        "Get out ({key})", {platform::Message::Own("key", keys.Prompt(InputAction::Close))});
   };
 }
 
@@ -339,6 +410,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
   GameObject& menu = UiBuilder::Group(root, "PauseMenu", UiPlace::Fill());
   UiBuilder::Scrolls(menu);
   BuildPauseMenu(gm, menu);
+  ReflowPauseMenu(menu);
   menu.SetActive(false);
   gm.mainMenuObject = menu;
   UiBuilder::Shows(UiBuilder::ButtonAt(screen, "Pause_Btn"), menu, true);
@@ -397,6 +469,7 @@ HudParts GameplayHud::Build(GameManager& gm, Complete& complete) {
                    false);
   gm.TutorialFinishScreen = finish;
 
+  ReflowDialogsToColumns(root);
   LoadingPanel::Build(root);
   return parts;
 }

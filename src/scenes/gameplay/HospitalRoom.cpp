@@ -16,8 +16,8 @@ Hospital HospitalRoom::Build(SceneWiring& w) {
   GameManager& gm = *w.gm;
   Transform& h = w.place.hospital->transform();
   const float tableTop = kDropPoint.y - 0.01f;
-  // Each modelled; the computer on its stand faces the room, the cabinet the table, the shelf
-  // (against the west wall) the room.
+  // Each modelled; the computer on its stand faces the room, the cabinet the front door (its
+  // cross is what a player coming for a bandage sees), the shelf (against the west wall) the room.
   GameObject& table = ShelterProps::Solid(
       &h, "ExamTable", Vector3(kDropPoint.x, (kFloor + tableTop) / 2.0f, kDropPoint.z),
       Vector3(1.2f, tableTop - kFloor, 2.0f), kSteel);
@@ -29,7 +29,7 @@ Hospital HospitalRoom::Build(SceneWiring& w) {
   ShelterProps::ShowModel(computer, "hospital_computer", Vector3(-2.0f, kFloor, -25.0f));
   GameObject& cabinet = ShelterProps::Solid(&h, "Cabinet", Vector3(-5.5f, kFloor + 0.5f, -23.6f),
                                             Vector3(0.8f, 1.0f, 0.8f), kWhite);
-  ShelterProps::ShowModel(cabinet, "med_cabinet", Vector3(-5.5f, kFloor, -23.6f), -90.0f);
+  ShelterProps::ShowModel(cabinet, "med_cabinet", Vector3(-5.5f, kFloor, -23.6f));
   GameObject& shelf = ShelterProps::Solid(&h, "Shelf", Vector3(-15.3f, kFloor + 0.5f, -21.0f),
                                           Vector3(1.0f, 1.0f, 3.0f), kWood);
   ShelterProps::ShowModel(shelf, "supply_shelf", Vector3(-15.3f, kFloor, -21.0f), 90.0f);

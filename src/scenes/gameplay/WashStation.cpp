@@ -129,6 +129,8 @@ Station BuildStation(SceneWiring& w) {
   SceneParticles::Foam(wash.Shampo->transform(), kTub + Vector3(0.0f, 0.75f, 0.0f));
   wash.Sponge = Effect(s, "Sponge", kTub + Vector3(0.0f, 0.7f, 0.15f), Vector3(0.35f, 0.12f, 0.25f),
                        kSpongeYellow, Primitive::Cube);
+  // The sponge at work is the bench's sponge.
+  ShelterProps::ShowModel(*wash.Sponge, "tool_sponge", kTub + Vector3(0.0f, 0.64f, 0.15f));
   GameObject& air = Effect(s, "Drayer", kTub + Vector3(0.6f, 0.55f, 0.0f),
                            Vector3(0.45f, 0.9f, 0.45f), kAir, Primitive::Cylinder);
   air.transform().SetRotation(EulerToQuaternion(Vector3(0.0f, 0.0f, 90.0f)));

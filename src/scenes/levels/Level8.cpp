@@ -75,6 +75,7 @@ void BuildLevel8(SceneWiring& w) {
   GameObject& band =
       ShelterProps::Shape(&station.transform(), "Bandage", kOnTheTable + Vector3(0.0f, 0.45f, 0.0f),
                           Vector3(0.5f, 0.12f, 0.5f), kWhite, Primitive::Cylinder);
+  ShelterProps::ShowModel(band, "bandage_wrap", kOnTheTable + Vector3(0.0f, 0.45f, 0.0f));
   band.SetActive(false);
   care.Bandage_obj = band;
 

@@ -235,6 +235,20 @@ TEST_F(InputSystemTest, PromptsFollowTheLastDeviceUsed) {
   EXPECT_FALSE(input.lastInputWasTouch());
 }
 
+// A machine's assumed device stands only until something is used, and never over it.
+TEST_F(InputSystemTest, AnAssumedDeviceStandsOnlyUntilSomethingIsUsed) {
+  using Device = InputSystem::Device;
+  EXPECT_EQ(input.lastDevice(), Device::None);
+  input.AssumeDevice(Device::KeyboardMouse);
+  EXPECT_EQ(input.lastDevice(), Device::KeyboardMouse);
+  EXPECT_TRUE(input.desktopInputInUse());
+  input.TouchDown(5, kB);
+  Step();
+  EXPECT_EQ(input.lastDevice(), Device::Touch);
+  input.AssumeDevice(Device::KeyboardMouse);
+  EXPECT_EQ(input.lastDevice(), Device::Touch);
+}
+
 TEST_F(InputSystemTest, KeysAndCapturedMouseMotionDriveTheAxes) {
   const struct {
     std::vector<KeyCode> keys;
