@@ -1,5 +1,6 @@
 #include "flow/GoalGuide.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -100,19 +101,30 @@ void GoalGuide::Scan() {
     }
     return;
   }
-  // Something with an open place to go to, and not at it yet.
+  // Something with a place to go to that it has not been at yet, or lying at none of its
+  // places (put down somewhere else).
   std::vector<RovaInteractablePickupScript*> pickups;
   for (RovaInteractablePickupScript* pickup : AllActive<RovaInteractablePickupScript>(w)) {
     const auto* ride = pickup->GetComponent<VehicleCargo>();
     if (ride != nullptr && ride->isRiding()) continue;
+    std::set<const GameObject*>& been = beenAt_[&pickup->gameObject()];
+    bool atOne = false;
+    bool somewhereNew = false;
     for (RovaPutBackScript* place : places) {
+      if (place->myPickupObject.get() != &pickup->gameObject()) continue;
       const float apart =
           glm::length(place->transform().position() - pickup->transform().position());
-      if (place->myPickupObject.get() == &pickup->gameObject() && apart > 1.0f) {
-        pickups.push_back(pickup);
-        break;
+      if (apart <= 1.0f) {
+        atOne = true;
+        been.insert(&place->gameObject());
+      } else if (!been.contains(&place->gameObject())) {
+        somewhereNew = true;
       }
     }
+    const bool named = std::any_of(places.begin(), places.end(), [&](RovaPutBackScript* place) {
+      return place->myPickupObject.get() == &pickup->gameObject();
+    });
+    if (somewhereNew || (named && !atOne)) pickups.push_back(pickup);
   }
   if (auto* pickup = Nearest(pickups, from, reachOfThings, [](RovaInteractablePickupScript& p) {
         return p.transform().position();

@@ -17,6 +17,8 @@
 // four times a second.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 
 #include "engine/Engine.h"
@@ -52,6 +54,10 @@ class GoalGuide : public Component {
   Ref<GameObject> goal_;
   std::string hint_;
   double nextScan_ = 0.0;
+  // The places each thing has been seen lying at (not held). A thing that reached the last of
+  // its places is done, though the place it came from still names it (Luna put in the van is
+  // not to be picked up again because her basket is empty). Keys are only compared, never read.
+  std::map<const GameObject*, std::set<const GameObject*>> beenAt_;
 };
 
 }  // namespace shelter
