@@ -198,6 +198,15 @@ TEST(PropModelsSceneTest, EveryModelThePlaySceneNamesHasItsFileAndThePropsHangOn
       {"Shelter/Office/ComputerSeat/Monitor/Model", "office_computer", 1},
       {"Shelter/Hospital/ExamTable/Model", "exam_table", 1},
       {"Levels/Level3/Food/Model", "food_bag", 1},
+      // The vehicles, the drone's parcel and the compound: a solid block stands in with its
+      // drawn shape, a fence's one block for each of its runs.
+      {"Yard/Ambulance/Model", "ambulance", 16},
+      {"DeliveryVan/Model", "van", 6},
+      {"DeliveryVan/CargoDoor/Model", "van_door", 1},
+      {"Gameplay/DroneCutScene/Parcel/Box/Model", "drone_parcel", 1},
+      {"Shelter/Doorways/MainGate/Model", "gate", 1},
+      {"Shelter/Decoration/WindmillRotor/Model", "windmill_wheel", 4},
+      {"Shelter/WorldEdges/FarFence/Model", "fence", 1},
   };
   const auto find = [&world](const std::string& path) -> GameObject* {
     const auto slash = path.find('/');

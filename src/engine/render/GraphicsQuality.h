@@ -18,7 +18,7 @@ struct QualityProfile {
   int shadowSize = 1024;          // the shadow map's side in texels, 0: no shadows
   float shadowDistance = 40.0f;   // metres of view the shadow map covers
   int shadowTaps = 4;             // filtered lookups per pixel (each a 2 x 2 comparison)
-  int shadowEvery = 2;            // the map is redrawn every this many frames
+  int shadowEvery = 2;            // the map is redrawn every this many frames (moving shadows lag)
   bool antiAliasing = true;       // FXAA on the finished picture
   int edgeBlends = 2;             // FXAA's filtered reads along an edge: 2, or 4 (longer blend)
   float particleScale = 1.0f;     // of each emitter's particle count

@@ -15,9 +15,12 @@
 // Batching: primitives go into one instance buffer per frame, grouped by pass (opaque, then
 // see-through), detail and mesh kind, one instanced draw per group; the shadow pass does the
 // same with the shapes inside the sun's box whose shadow can fall into the view. Loaded meshes
-// are one draw each. Shapes wholly outside the view or past the draw distance are left out;
-// small ones use coarse meshes. Opaque shapes are drawn nearest first and the flat ground
-// last, so the depth test spares hidden pixels their shading.
+// are one draw each, rigid and skinned ones by programs of their own, only their faces towards
+// the eye (or the sun). Shapes wholly outside the view or past the draw distance are left out;
+// small ones use coarse meshes. Opaque shapes and meshes are drawn nearest first and the flat
+// ground last, so the depth test spares hidden pixels their shading. Everything here is
+// measured on llvmpipe, which runs both sides of a branch and pays per pixel and per triangle
+// set up: hence compiled variants, per-vertex work where it is exact, and plain 8-bit textures.
 // Design decision: the view is drawn into a framebuffer of its own at the quality's scale
 // and finished by one full-screen pass (FXAA where the quality asks), so resolution scale and
 // anti-aliasing cost one pass and no multisampling - which a software renderer pays for per
