@@ -2,7 +2,8 @@
 // 1920 x 1080, as a keyboard player meets it: walking the focus with Tab reaches every button of
 // the screen, and each one the focus lands on is brought wholly onto the screen and is what a
 // click at its centre hits; the play screen, which does not scroll, has every button and label
-// on the screen with no two buttons overlapping.
+// on the screen with no two buttons overlapping; the menus, settings and office screens reflow
+// so that they scroll only down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
