@@ -23,15 +23,27 @@ struct QualityProfile {
   int edgeBlends = 2;             // FXAA's filtered reads along an edge: 2, or 4 (longer blend)
   float particleScale = 1.0f;     // of each emitter's particle count
   float drawDistance = 160.0f;    // metres; beyond it nothing is drawn and fog is complete
+  // The smallest thing the main view draws: its bounding sphere's height on screen as a part of
+  // the view's height (0: everything). A software renderer sets up every triangle of a far
+  // cup or bowl that covers two pixels; such specks are left out, as the fog hides them.
+  float smallestShown = 1.0f / 240.0f;
+
+  // Whether a thing of this bounding `radius` at `distance` from the eye is drawn in the main
+  // view; `focal` is the projection's [1][1] (1 / tan of half the vertical field of view).
+  bool Shows(float radius, float distance, float focal) const {
+    if (smallestShown <= 0.0f || distance <= radius) return true;
+    return radius * focal >= smallestShown * distance;
+  }
 
   static QualityProfile Of(GraphicsQuality quality) {
     switch (quality) {
       // Measured under Xvfb on llvmpipe (docs/render.md): the finishing pass with FXAA costs
       // about a fifth of a Medium frame, so Medium draws 0.85 of the pixels and blends along
       // edges with two reads instead of four (two more cost a tenth of the frame).
-      case GraphicsQuality::Low: return {0.75f, 0, 0.0f, 0, 1, false, 2, 0.35f, 90.0f};
+      case GraphicsQuality::Low:
+        return {0.75f, 0, 0.0f, 0, 1, false, 2, 0.35f, 90.0f, 1.0f / 180.0f};
       case GraphicsQuality::Medium: return {};
-      case GraphicsQuality::High: return {1.0f, 2048, 60.0f, 9, 1, true, 4, 1.0f, 260.0f};
+      case GraphicsQuality::High: return {1.0f, 2048, 60.0f, 9, 1, true, 4, 1.0f, 260.0f, 0.0f};
     }
     return {};
   }

@@ -621,7 +621,8 @@ void SceneRenderer::Fill(const SceneFrame& frame, const std::array<glm::vec4, 6>
     if (!Inside(planes, centre, radius)) continue;
     const float distance = glm::length(centre - frame.cameraPosition);
     if (shadow && !CastsInView(toward, centre, radius, distance)) continue;
-    if (distance - radius > frame.fogEnd) continue;  // past the draw distance
+    if (distance - radius > frame.fogEnd) continue;                     // past the draw distance
+    if (!shadow && !quality_.Shows(radius, distance, focal)) continue;  // a speck on screen
     // A shadow shows no facets: casters always use the coarse meshes.
     const bool coarse =
         shadow || (distance > radius && radius * focal < kCoarseBelow * 2.0f * distance);
@@ -723,6 +724,7 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& pr
   // What this pass draws, by distance: opaque meshes nearest first (as the shapes), the
   // see-through ones in the frame's order.
   const glm::vec3 toward = glm::normalize(frame.lightDirection);
+  const float focal = frame.projection[1][1];
   meshOrder_.clear();
   for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
     const SceneMeshItem& item = frame.meshes[i];
@@ -744,6 +746,7 @@ void SceneRenderer::DrawMeshes(const SceneFrame& frame, const SurfaceProgram& pr
     const float distance = glm::length(centre - frame.cameraPosition);
     if (distance - radius > frame.fogEnd) continue;
     if (pass == Pass::Shadow && !CastsInView(toward, centre, radius, distance)) continue;
+    if (pass != Pass::Shadow && !quality_.Shows(radius, distance, focal)) continue;
     meshOrder_.push_back({pass == Pass::Opaque ? distance : 0.0f, static_cast<int>(i)});
   }
   if (pass == Pass::Opaque) {
