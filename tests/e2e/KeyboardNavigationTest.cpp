@@ -182,6 +182,9 @@ TEST_F(KeyboardNavigationTest, TheOfficeComputerByKeys) {
   Key(KeyCode::Return);
   scenes.Step(120);
   EXPECT_FALSE(Shown("Computer/Screen")) << "the task accepted: the player stood up";
+  // Walking again, the keys are the walker's: no ring is left on the play screen's buttons.
+  ASSERT_EQ(shelter::ControlsNow(scenes.world), engine::FocusInput::Controls::Walking);
+  EXPECT_EQ(Focused(), "");
 }
 
 }  // namespace

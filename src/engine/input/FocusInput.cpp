@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,11 @@ void FocusInput::CollectInput() {
   InputSystem& input = InputSystem::Of(*world_);
   const Controls now = controls ? controls() : Controls::Free;
   if (now == Controls::Walking) {
+    // The keys walk now: a ring left from a screen just closed (the computer) would mark a
+    // button the keys no longer reach.
     heldX_ = heldY_ = 0;
+    UiSystem& ui = UiSystem::Of(*world_);
+    if (ui.focusShown()) ui.SetFocus(ui.focused(), false);
     return;
   }
   FocusNavigator navigator(*world_);
