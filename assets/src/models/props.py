@@ -120,6 +120,17 @@ def export(out_name):
 # the game's x mirror bring it back), so a prop is written with the numbers the scene uses.
 
 
+# The vehicles' scripts: the game's axes (x across, y up, z forward from the origin) placed in
+# Blender's without the x mirror of `g`; the vehicles were built to it (their doors' sides).
+def vehicle_at(x, y, z):
+    return (x, -z, y)
+
+
+def vehicle_size(w, h, l):
+    """(across, up, along) in the game's axes as Blender's (x, y, z) extent."""
+    return (w, l, h)
+
+
 def g(x, y, z):
     return Vector((-x, -z, y))
 

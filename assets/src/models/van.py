@@ -14,13 +14,9 @@ import props  # noqa: E402
 from mathutils import Vector  # noqa: E402
 
 
-# Written in the game's axes (x across, y up, z forward from the origin), placed in Blender's.
-def at(x, y, z):
-    return (x, -z, y)
-
-
-def size(w, h, l):
-    return (w, l, h)
+# Written in the vehicles' axes (props.vehicle_at, props.vehicle_size).
+at = props.vehicle_at
+size = props.vehicle_size
 
 
 props.clear()
